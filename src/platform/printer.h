@@ -1,0 +1,187 @@
+#pragma once
+
+#include "platform/display_list.h"
+
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QPrinter;
+
+namespace pelkor {
+
+// A failure of the printer or of the output file; carries the message to show.
+class PrinterError : public std::runtime_error {
+public:
+    explicit PrinterError(const QString& message)
+        : std::runtime_error(message.toStdString()) {}
+};
+
+// Where printed pages go. The printer hands every call to its output as it
+// comes, together with the page so far (for the raster operations, which an
+// output that cannot read its page back emulates from it).
+class PageOutput {
+public:
+    virtual ~PageOutput();
+    virtual int dpi() const = 0;
+    // Printable area in device pixels for the current orientation.
+    virtual QSize pagePixels() const = 0;
+    // 1 portrait, 2 landscape; takes effect for the next document.
+    virtual void setOrientation(int orientation) = 0;
+    virtual int orientation() const = 0;
+    virtual void begin() = 0; // throws PrinterError
+    virtual void draw(const DrawOp& op, const DisplayList& pageSoFar) = 0;
+    virtual void newPage() = 0;
+    virtual void end() = 0; // throws PrinterError
+};
+
+// QPrinter: a PDF file at the given resolution, or a real printer that the
+// caller set up (for example in the print dialog). Draws vector shapes,
+// without antialiasing; raster operations other than copy are emulated by
+// rendering the affected area of the page through an off-page image.
+class QtPrinterOutput : public PageOutput {
+public:
+    // A PDF file (A4 unless the caller changes the printer afterwards).
+    static std::unique_ptr<QtPrinterOutput> pdfFile(const QString& path, int dpi = 600);
+    // A printer owned by the caller, which must outlive this output.
+    explicit QtPrinterOutput(QPrinter* printer);
+    ~QtPrinterOutput() override;
+
+    int dpi() const override;
+    QSize pagePixels() const override;
+    void setOrientation(int orientation) override;
+    int orientation() const override;
+    void begin() override;
+    void draw(const DrawOp& op, const DisplayList& pageSoFar) override;
+    void newPage() override;
+    void end() override;
+
+    QPrinter& printer() { return *printer_; }
+
+private:
+    struct Impl;
+    QtPrinterOutput(std::unique_ptr<QPrinter> owned);
+    std::unique_ptr<QPrinter> owned_;
+    QPrinter* printer_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Pages as images (RGB32, white paper), drawn with the screen raster rule at
+// the given resolution: for tests and previews.
+class PageImageOutput : public PageOutput {
+public:
+    PageImageOutput(QSize pagePixels, int dpi);
+    ~PageImageOutput() override;
+
+    int dpi() const override { return dpi_; }
+    QSize pagePixels() const override;
+    void setOrientation(int orientation) override;
+    int orientation() const override { return orientation_; }
+    void begin() override;
+    void draw(const DrawOp& op, const DisplayList& pageSoFar) override;
+    void newPage() override;
+    void end() override;
+
+    // Finished pages, then the page under way (if any).
+    const std::vector<QImage>& pages() const { return pages_; }
+
+private:
+    QSize size_;
+    int dpi_;
+    int orientation_ = 1;
+    std::vector<QImage> pages_;
+    std::unique_ptr<Picture> current_;
+};
+
+// Keeps the display list of every page.
+class RecordingPageOutput : public PageOutput {
+public:
+    explicit RecordingPageOutput(QSize pagePixels = {4960, 7016}, int dpi = 600);
+
+    int dpi() const override { return dpi_; }
+    QSize pagePixels() const override;
+    void setOrientation(int orientation) override { orientation_ = orientation; }
+    int orientation() const override { return orientation_; }
+    void begin() override;
+    void draw(const DrawOp& op, const DisplayList& pageSoFar) override;
+    void newPage() override;
+    void end() override;
+
+    const std::vector<DisplayList>& pages() const { return pages_; }
+    bool ended() const { return ended_; }
+
+private:
+    QSize size_;
+    int dpi_;
+    int orientation_ = 1;
+    std::vector<DisplayList> pages_;
+    bool ended_ = false;
+};
+
+// The printer object: the drawing vocabulary of a picture on pages. Its
+// default scale is twips (1440 per inch) from the top-left corner of the
+// printable area; device-pixel calls (polygon, textOut, blitFrom) take
+// printer pixels. A filled box also strokes its border with the draw width.
+// The document starts with the first output and ends with endDoc(); output
+// failures are thrown as PrinterError.
+class Printer : public DrawingSurface {
+public:
+    explicit Printer(std::unique_ptr<PageOutput> output);
+    ~Printer() override;
+
+    int pixelWidth() const override;
+    int pixelHeight() const override;
+    int logicalDpi() const override;
+    int resolutionDpi() const { return logicalDpi(); } // LOGPIXELSX
+    // Printable area in millimetres (HORZSIZE, VERTSIZE).
+    double printableWidthMm() const;
+    double printableHeightMm() const;
+
+    // 1 portrait, 2 landscape; resets the scale to twips of the new page.
+    void setOrientation(int orientation);
+    int orientation() const;
+    void setPrintQuality(int quality) { quality_ = quality; }
+    int printQuality() const { return quality_; }
+    // Back to the default scale: twips of the printable area.
+    void resetScaleToTwips();
+
+    void newPage();
+    void endDoc();
+    // Page number of the page under way (1 for the first).
+    int page() const { return page_; }
+
+    void line(double x1, double y1, double x2, double y2, VbColor c) override;
+    using DrawingSurface::line;
+    void box(double x1, double y1, double x2, double y2, VbColor c) override;
+    void filledBox(double x1, double y1, double x2, double y2, VbColor c) override;
+    void circle(double x, double y, double r, VbColor c) override;
+    using DrawingSurface::circle;
+    void arc(double x, double y, double r, VbColor c, double start, double end) override;
+    void pset(double x, double y, VbColor c) override;
+    void cls() override; // a printer cannot clear the paper: ignored
+    void polygon(std::span<const QPoint> points) override;
+    void textOut(int px, int py, const LogicalFont& font, const QString& text) override;
+    TextExtent measureText(const LogicalFont& font, const QString& text) const override;
+    void blitFrom(int dx, int dy, int width, int height, const Picture& src, int sx, int sy,
+                  BlitOp op) override;
+
+    PageOutput& output() { return *output_; }
+    const DisplayList& currentPage() const { return pageOps_; }
+
+private:
+    DrawOp& prepare(DrawOp::Kind kind);
+    void send(DrawOp& op);
+    void ensureStarted();
+
+    std::unique_ptr<PageOutput> output_;
+    DisplayList pageOps_;
+    bool started_ = false;
+    int page_ = 1;
+    int quality_ = 0;
+};
+
+} // namespace pelkor
