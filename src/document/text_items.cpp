@@ -1,0 +1,310 @@
+#include "document/text_items.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <cstring>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pelkor {
+
+namespace {
+
+// Code points of bytes 0x80..0x9F; the five unassigned bytes map to the C1
+// control of the same value, as the platform's own conversion does.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char cp1252Byte(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == c)
+            return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+// Decodes one UTF-8 sequence at s[i]; advances i. Malformed input gives
+// U+FFFD, which has no Windows-1252 form.
+char32_t decodeUtf8(std::string_view s, size_t& i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i++]);
+    if (b0 < 0x80)
+        return b0;
+    int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
+    if (extra < 0 || b0 >= 0xF8)
+        return 0xFFFD;
+    char32_t c = b0 & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            return 0xFFFD;
+        c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return c;
+}
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else if (b < 0xA0)
+            appendUtf8(out, kHighControls[b - 0x80]);
+        else
+            appendUtf8(out, b);
+    }
+    return out;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();)
+        out += cp1252Byte(decodeUtf8(utf8, i));
+    return out;
+}
+
+bool RoundToRange(double value, int64_t lo, int64_t hi, int64_t& out)
+{
+    if (!std::isfinite(value))
+        return false;
+    const double r = std::nearbyint(value);  // default rounding: half to even
+    if (r < static_cast<double>(lo) || r > static_cast<double>(hi))
+        return false;
+    out = static_cast<int64_t>(r);
+    return true;
+}
+
+void ItemWriter::number(int64_t value)
+{
+    char buf[24];
+    out_ += value < 0 ? '-' : ' ';
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude);
+    out_.append(buf, res.ptr);
+    out_ += ' ';
+}
+
+void ItemWriter::countLine(std::initializer_list<int64_t> values)
+{
+    constexpr size_t kZone = 14;
+    size_t lineStart = out_.size();
+    size_t zone = 0;
+    for (int64_t v : values) {
+        const size_t zoneStart = lineStart + zone * kZone;
+        while (out_.size() < zoneStart)
+            out_ += ' ';
+        number(v);
+        // A value wider than its zone pushes the next one a zone further.
+        zone = (out_.size() - lineStart + kZone - 1) / kZone;
+    }
+    endLine();
+}
+
+void ItemWriter::textLine(std::string_view utf8)
+{
+    std::string bytes = Utf8ToCp1252(utf8);
+    for (char& c : bytes)
+        if (c == ',' || isLineEnd(c))
+            c = '.';
+    out_ += bytes;
+    endLine();
+}
+
+void ItemReader::fail(const std::string& what) const
+{
+    throw FileError(what + " (line " + std::to_string(line_) + ")");
+}
+
+void ItemReader::skipBlanks()
+{
+    while (pos_ < data_.size() && data_[pos_] == ' ')
+        ++pos_;
+}
+
+void ItemReader::skipBlanksAndLineEnds()
+{
+    while (pos_ < data_.size()) {
+        const char c = data_[pos_];
+        if (c == '\n')
+            ++line_;
+        else if (c != ' ' && c != '\r')
+            break;
+        ++pos_;
+    }
+}
+
+void ItemReader::consumeSeparator()
+{
+    if (pos_ >= data_.size())
+        return;
+    if (data_[pos_] == ',') {
+        ++pos_;
+    } else if (data_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n') {
+            ++pos_;
+            ++line_;
+        }
+    } else if (data_[pos_] == '\n') {
+        ++pos_;
+        ++line_;
+    }
+}
+
+int64_t ItemReader::number(int64_t lo, int64_t hi)
+{
+    skipBlanksAndLineEnds();
+    if (pos_ >= data_.size())
+        fail("Input past end of file");
+    const size_t start = pos_;
+    while (pos_ < data_.size()) {
+        const char c = data_[pos_];
+        if (c == ' ' || c == ',' || isLineEnd(c))
+            break;
+        ++pos_;
+    }
+    std::string_view token = data_.substr(start, pos_ - start);
+    std::string_view digits = token;
+    bool negative = false;
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    uint64_t magnitude = 0;
+    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    if (digits.empty() || res.ptr != digits.data() + digits.size()) {
+        if (res.ec == std::errc::result_out_of_range)
+            fail("Overflow: " + std::string(token) + " is too large");
+        fail("Type mismatch: \"" + Cp1252ToUtf8(token.substr(0, 40)) + "\" is not a whole number");
+    }
+    // Magnitudes beyond 2^62 exceed every field; checking here keeps the
+    // signed conversion below exact.
+    if (magnitude > (uint64_t{1} << 62))
+        fail("Overflow: " + std::string(token) + " is too large");
+    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    if (value < lo || value > hi)
+        fail("Overflow: " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " +
+             std::to_string(hi));
+    skipBlanks();
+    consumeSeparator();
+    return value;
+}
+
+int32_t ItemReader::counter()
+{
+    const int64_t v = number(INT32_MIN, INT32_MAX - 1);
+    if (v < 1)
+        fail("Invalid count " + std::to_string(v) + ": a count is at least 1");
+    return static_cast<int32_t>(v);
+}
+
+std::string_view ItemReader::rawText()
+{
+    skipBlanks();
+    if (pos_ >= data_.size())
+        fail("Input past end of file");
+    const size_t start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_]))
+        ++pos_;
+    std::string_view text = data_.substr(start, pos_ - start);
+    consumeSeparator();
+    return text;
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError("File not found: " + path.string());
+    std::string bytes;
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    if (size < 0)
+        throw FileError("Cannot read file: " + path.string());
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0, std::ios::beg);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in)
+        throw FileError("Cannot read file: " + path.string());
+    return bytes;
+}
+
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        throw FileError("Cannot create file " + path.string() + ": " + std::strerror(errno));
+    const std::string tempName = pattern;
+    size_t done = 0;
+    bool ok = true;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    const int writeErrno = errno;
+    // Keep the permissions of the file being replaced; a new file gets the
+    // usual ones rather than mkstemp's 0600.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0) {
+        ::fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    if (::close(fd) != 0 && ok)
+        ok = false;
+    if (!ok) {
+        ::unlink(tempName.c_str());
+        throw FileError("Cannot write file " + path.string() + ": " + std::strerror(writeErrno));
+    }
+    if (::rename(tempName.c_str(), path.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(tempName.c_str());
+        throw FileError("Cannot write file " + path.string() + ": " + std::strerror(e));
+    }
+}
+
+}  // namespace pelkor

@@ -1,0 +1,95 @@
+// The item layout shared by every text file of the document (board, zone,
+// undo snapshots, and the settings and recent-file lists of the main window):
+//   - a number is its sign character (blank or '-'), its digits and one
+//     trailing blank; values of one record follow each other directly;
+//   - count lines put each value at the start of a 14-character print zone;
+//   - a text stands alone on its line, without quotes;
+//   - lines end with CR LF;
+//   - the files are Windows-1252; the program's strings are UTF-8.
+// The reader takes items in sequence whatever the line breaks.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace pelkor {
+
+// A file that cannot be read, written or understood. what() is the message
+// shown to the user.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Windows-1252 <-> UTF-8. Characters with no Windows-1252 form become '?'.
+std::string Cp1252ToUtf8(std::string_view bytes);
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// Rounds half to even, then checks the result fits [lo, hi]; false when not.
+bool RoundToRange(double value, int64_t lo, int64_t hi, int64_t& out);
+
+class ItemWriter {
+public:
+    explicit ItemWriter(size_t reserve = 0) { out_.reserve(reserve); }
+
+    // One number in number form (sign, digits, one blank), no line end.
+    void number(int64_t value);
+    // Ends the current line.
+    void endLine() { out_ += "\r\n"; }
+    // A count line: each value at the start of a 14-character print zone.
+    void countLine(std::initializer_list<int64_t> values);
+    // A text (UTF-8) alone on its line. Commas, CR and LF, which would cut
+    // the text on reading, are written as full stops.
+    void textLine(std::string_view utf8);
+
+    const std::string& bytes() const { return out_; }
+    std::string take() { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+class ItemReader {
+public:
+    explicit ItemReader(std::string_view bytes) : data_(bytes) {}
+
+    // A number item, which must be a whole decimal number within [lo, hi].
+    int64_t number(int64_t lo, int64_t hi);
+    int16_t int16() { return static_cast<int16_t>(number(INT16_MIN, INT16_MAX)); }
+    int32_t int32() { return static_cast<int32_t>(number(INT32_MIN, INT32_MAX)); }
+    // A counter: at least 1 (an empty table), at most what an int32 holds.
+    int32_t counter();
+
+    // A text item, returned as raw Windows-1252 bytes.
+    std::string_view rawText();
+    // A text item converted to UTF-8.
+    std::string text() { return Cp1252ToUtf8(rawText()); }
+
+    // Bytes not yet read; used to refuse counts the file cannot hold.
+    size_t remaining() const { return data_.size() - pos_; }
+    // Line of the reading position, from 1, for messages.
+    int line() const { return line_; }
+
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    void skipBlanksAndLineEnds();
+    void skipBlanks();
+    void consumeSeparator();
+
+    std::string_view data_;
+    size_t pos_ = 0;
+    int line_ = 1;
+};
+
+// Reads a whole file; throws FileError with a clear message.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
+// Writes a file through a temporary file in the same folder renamed over the
+// target, so a failed write leaves any previous file intact. Throws FileError.
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace pelkor
