@@ -1,0 +1,533 @@
+#include "program/settings_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+namespace pelkor {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Reading items. Each dynamic value is read as a text item and then taken as
+// a number when it looks like one; lines 14 and 19 are number items, which
+// skip line ends before their value.
+
+std::optional<double> ParseDecimal(std::string_view s)
+{
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        const size_t expStart = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+            ++j;
+        if (j == expStart)
+            return std::nullopt;
+        i = j;
+    }
+    if (i != s.size())
+        return std::nullopt;
+
+    std::string_view body = s;
+    if (!body.empty() && body.front() == '+')
+        body.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+class ItemReader {
+public:
+    explicit ItemReader(std::string_view text) : text_(text) {}
+
+    // Up to the next comma or line end, which is consumed; an empty line
+    // gives an empty text. None at the end of the file.
+    std::optional<std::string_view> TextItem()
+    {
+        SkipWhile(IsBlank);
+        if (pos_ >= text_.size())
+            return std::nullopt;
+        const size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_]))
+            ++pos_;
+        const std::string_view item = text_.substr(start, pos_ - start);
+        ConsumeSeparator();
+        return item;
+    }
+
+    // Skips blanks and line ends, then up to the next blank, comma or line
+    // end. None at the end of the file.
+    std::optional<std::string_view> NumberItem()
+    {
+        SkipWhile([](char c) { return IsBlank(c) || IsLineEnd(c); });
+        if (pos_ >= text_.size())
+            return std::nullopt;
+        const size_t start = pos_;
+        while (pos_ < text_.size() && !IsBlank(text_[pos_]) && text_[pos_] != ','
+               && !IsLineEnd(text_[pos_]))
+            ++pos_;
+        const std::string_view item = text_.substr(start, pos_ - start);
+        SkipWhile(IsBlank);
+        ConsumeSeparator();
+        return item;
+    }
+
+private:
+    template <class Pred>
+    void SkipWhile(Pred pred)
+    {
+        while (pos_ < text_.size() && pred(text_[pos_]))
+            ++pos_;
+    }
+
+    void ConsumeSeparator()
+    {
+        if (pos_ >= text_.size())
+            return;
+        if (text_[pos_] == ',') {
+            ++pos_;
+        } else if (text_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < text_.size() && text_[pos_] == '\n')
+                ++pos_;
+        } else if (text_[pos_] == '\n') {
+            ++pos_;
+        }
+    }
+
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+SettingValue DynamicValue(std::string_view item)
+{
+    std::string_view trimmed = item;
+    while (!trimmed.empty() && IsBlank(trimmed.back()))
+        trimmed.remove_suffix(1);
+    if (trimmed.empty())
+        return SettingValue::empty();
+    if (const auto n = ParseDecimal(trimmed))
+        return SettingValue::of(*n);
+    return SettingValue::of(std::string(item));
+}
+
+// ---------------------------------------------------------------------------
+// The 23 values, in file order (1-based line numbers).
+
+enum Line : int {
+    kLongFils = 1,
+    kPasGrille,
+    kCouleurCuivre,
+    kCouleurVernis,
+    kCouleurComposants,
+    kCouleurEdition,
+    kXPastDIL,
+    kYPastDIL,
+    kDiamPastComp,
+    kRetraceEffacement,
+    kInclusionTexte,
+    kReserveLigne12,
+    kUniteMillimetres,
+    kLiaisonPiste,
+    kZoom,
+    kHautFenetre,
+    kGaucheFenetre,
+    kLargeurFenetre,
+    kHauteurFenetre,
+    kReserveFin1,  // lines 20 to 23
+};
+
+// Lines read as typed numbers of a fixed size: 16-bit and 32-bit integers.
+struct IntegerLine {
+    int line;
+    double min, max;
+};
+constexpr IntegerLine kIntegerLines[] = {
+    {kLiaisonPiste, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()},
+    {kHauteurFenetre, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
+};
+
+const IntegerLine* IntegerLineOf(int line)
+{
+    for (const IntegerLine& l : kIntegerLines)
+        if (l.line == line)
+            return &l;
+    return nullptr;
+}
+
+const Program& StartupProgram()
+{
+    static const Program p = [] {
+        Program q;
+        SetStartupDefaults(q);
+        return q;
+    }();
+    return p;
+}
+
+// The values as read, before the corrections and checks; a value not read
+// keeps what the program held.
+struct RawSettings {
+    std::array<SettingValue, kSettingsValueCount + 1> line{};  // [1..23]
+    int count = 0;  // values read
+};
+
+bool IsWhole(double v) { return std::nearbyint(v) == v; }
+
+// A number read where a number belongs: an empty line counts as 0, a text
+// as if it were not there (the start-up value).
+double NumberOr(const SettingValue& v, double startValue)
+{
+    if (v.isNumber())
+        return v.number;
+    if (v.isEmpty())
+        return 0;
+    return startValue;
+}
+
+int16_t OneOf(double v, std::initializer_list<int> allowed, int16_t fallback)
+{
+    for (int a : allowed)
+        if (v == a)
+            return static_cast<int16_t>(a);
+    return fallback;
+}
+
+int16_t WholeInRange(double v, int lo, int hi, int16_t fallback)
+{
+    return (IsWhole(v) && v >= lo && v <= hi) ? static_cast<int16_t>(v) : fallback;
+}
+
+int32_t ColourOr(double v, int32_t fallback)
+{
+    return (IsWhole(v) && v >= 0 && v <= 0xFFFFFF) ? static_cast<int32_t>(v) : fallback;
+}
+
+double ZoomOr(double v, double fallback)
+{
+    const bool allowed = v == 0.5 || (IsWhole(v) && v >= 1 && v <= 6);
+    return allowed ? v : fallback;
+}
+
+// Window values are single-precision twips; a value no screen could hold
+// is taken as 0.
+double Twips(double v)
+{
+    constexpr double kLimit = 2147483647.0;
+    return (v >= -kLimit && v <= kLimit) ? static_cast<double>(static_cast<float>(v)) : 0;
+}
+
+// Values of the program as they stand, by line.
+std::array<SettingValue, kSettingsValueCount + 1> CurrentValues(const Program& p)
+{
+    std::array<SettingValue, kSettingsValueCount + 1> v{};
+    const auto n = [](double x) { return SettingValue::of(x); };
+    v[kLongFils] = n(p.parts.LongFils);
+    v[kPasGrille] = n(p.view.PasGrille);
+    v[kCouleurCuivre] = n(p.colours.CouleurCuivre);
+    v[kCouleurVernis] = n(p.colours.CouleurVernis);
+    v[kCouleurComposants] = n(p.colours.CouleurComposants);
+    v[kCouleurEdition] = n(p.colours.CouleurEdition);
+    v[kXPastDIL] = n(p.parts.XPastDIL);
+    v[kYPastDIL] = n(p.parts.YPastDIL);
+    v[kDiamPastComp] = n(p.parts.DiamPastComp);
+    v[kRetraceEffacement] = n(p.settings.RetraceEffacement);
+    v[kInclusionTexte] = n(p.settings.InclusionTexte);
+    v[kReserveLigne12] = p.settings.ReserveLigne12;
+    v[kUniteMillimetres] = p.settings.UniteMillimetres;
+    v[kLiaisonPiste] = n(p.settings.LiaisonPiste);
+    v[kZoom] = n(p.view.Zoom);
+    v[kHautFenetre] = n(p.settings.HautFenetre);
+    v[kGaucheFenetre] = n(p.settings.GaucheFenetre);
+    v[kLargeurFenetre] = n(p.settings.LargeurFenetre);
+    v[kHauteurFenetre] = n(p.settings.HauteurFenetre);
+    for (size_t i = 0; i < p.settings.ReservesFin.size(); ++i)
+        v[kReserveFin1 + i] = p.settings.ReservesFin[i];
+    return v;
+}
+
+// The corrections made after a complete read; each sees the earlier ones.
+struct Corrected {
+    double x, y, zoom, top, left, width, height;
+};
+
+void Correct(Corrected& c)
+{
+    if (c.x == 0)
+        c.y = 3;
+    if (c.x > 3)
+        c.y = 3;
+    if (c.y == 0)
+        c.y = 3;
+    if (c.y > 4)
+        c.y = 4;
+    if (c.zoom > 6 || c.zoom == 0)
+        c.zoom = 2;
+    if (c.width > 11000 || c.width <= 0)
+        c.width = 10000;
+    if (c.height <= 0 || c.height > 10000)
+        c.height = 9000;
+    if (c.left > c.width)
+        c.left = 0;
+    if (c.top > c.height)
+        c.top = 0;
+}
+
+// Stores the values read into the program: numbers where numbers belong,
+// corrected when the read was complete, each checked against its allowed
+// set.
+void StoreValues(Program& p, const RawSettings& raw)
+{
+    const Program& start = StartupProgram();
+    std::array<SettingValue, kSettingsValueCount + 1> v = CurrentValues(p);
+    for (int i = 1; i <= raw.count; ++i)
+        v[i] = raw.line[i];
+
+    const auto num = [&](int line, double startValue) { return NumberOr(v[line], startValue); };
+
+    Corrected c{num(kXPastDIL, start.parts.XPastDIL),
+                num(kYPastDIL, start.parts.YPastDIL),
+                num(kZoom, start.view.Zoom),
+                num(kHautFenetre, start.settings.HautFenetre),
+                num(kGaucheFenetre, start.settings.GaucheFenetre),
+                num(kLargeurFenetre, start.settings.LargeurFenetre),
+                num(kHauteurFenetre, start.settings.HauteurFenetre)};
+    if (raw.count == kSettingsValueCount)
+        Correct(c);
+
+    p.parts.LongFils = OneOf(num(kLongFils, start.parts.LongFils), {3, 5, 10, 15}, start.parts.LongFils);
+    p.view.PasGrille = OneOf(num(kPasGrille, start.view.PasGrille), {10, 5, 1}, start.view.PasGrille);
+    p.colours.CouleurCuivre = ColourOr(num(kCouleurCuivre, start.colours.CouleurCuivre),
+                                       start.colours.CouleurCuivre);
+    p.colours.CouleurVernis = ColourOr(num(kCouleurVernis, start.colours.CouleurVernis),
+                                       start.colours.CouleurVernis);
+    p.colours.CouleurComposants = ColourOr(num(kCouleurComposants, start.colours.CouleurComposants),
+                                           start.colours.CouleurComposants);
+    p.colours.CouleurEdition = ColourOr(num(kCouleurEdition, start.colours.CouleurEdition),
+                                        start.colours.CouleurEdition);
+    p.parts.XPastDIL = WholeInRange(c.x, 0, 4, start.parts.XPastDIL);
+    p.parts.YPastDIL = WholeInRange(c.y, 1, 4, start.parts.YPastDIL);
+    p.parts.DiamPastComp = OneOf(num(kDiamPastComp, start.parts.DiamPastComp), {3, 4, 5},
+                                 start.parts.DiamPastComp);
+    p.settings.RetraceEffacement = OneOf(num(kRetraceEffacement, start.settings.RetraceEffacement),
+                                         {0, -1}, start.settings.RetraceEffacement);
+    p.settings.InclusionTexte = OneOf(num(kInclusionTexte, start.settings.InclusionTexte), {0, -1},
+                                      start.settings.InclusionTexte);
+    p.settings.ReserveLigne12 = v[kReserveLigne12];
+    p.settings.UniteMillimetres = v[kUniteMillimetres];
+    p.settings.LiaisonPiste = OneOf(num(kLiaisonPiste, start.settings.LiaisonPiste), {0, -1},
+                                    start.settings.LiaisonPiste);
+    p.view.Zoom = ZoomOr(c.zoom, start.view.Zoom);
+    p.settings.HautFenetre = Twips(c.top);
+    p.settings.GaucheFenetre = Twips(c.left);
+    p.settings.LargeurFenetre = Twips(c.width);
+    p.settings.HauteurFenetre = static_cast<int32_t>(c.height);
+    for (size_t i = 0; i < p.settings.ReservesFin.size(); ++i)
+        p.settings.ReservesFin[i] = v[kReserveFin1 + i];
+}
+
+std::string ValueText(int line)
+{
+    return "value " + std::to_string(line) + " of " + std::to_string(kSettingsValueCount);
+}
+
+// Reads the items of the file into raw; stops at the first failure.
+SettingsResult ReadItems(std::string_view text, RawSettings& raw)
+{
+    ItemReader reader(text);
+    for (int line = 1; line <= kSettingsValueCount; ++line) {
+        const IntegerLine* integer = IntegerLineOf(line);
+        const std::optional<std::string_view> item = integer ? reader.NumberItem() : reader.TextItem();
+        if (!item)
+            return {false, "Input past end of file (" + ValueText(line) + ")"};
+        if (integer) {
+            const std::optional<double> n = ParseDecimal(*item);
+            if (!n)
+                return {false, "Type mismatch (" + ValueText(line) + ")"};
+            const double whole = std::nearbyint(*n);  // halves to even
+            if (whole < integer->min || whole > integer->max)
+                return {false, "Overflow (" + ValueText(line) + ")"};
+            raw.line[line] = SettingValue::of(whole);
+        } else {
+            raw.line[line] = DynamicValue(*item);
+        }
+        raw.count = line;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Files.
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return text;
+}
+
+// Writes through a temporary file in the same folder renamed over the
+// target, so the old file stays whole until the new one is complete.
+SettingsResult WriteFileSafely(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return {false, "Cannot create " + temp.string() + ": " + std::strerror(errno)};
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (out.fail()) {
+            const std::string reason = std::strerror(errno);
+            std::filesystem::remove(temp, ec);
+            return {false, "Cannot write " + temp.string() + ": " + reason};
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        const std::string reason = ec.message();
+        std::filesystem::remove(temp, ec);
+        return {false, "Cannot replace " + path.string() + ": " + reason};
+    }
+    return {};
+}
+
+void AppendValue(std::string& out, const SettingValue& v)
+{
+    if (v.isNumber())
+        out += FormatSettingNumber(v.number);
+    else if (v.isText())
+        out += v.text;
+    out += "\r\n";
+}
+
+}  // namespace
+
+std::string FormatSettingNumber(double v)
+{
+    if (v == 0)
+        v = 0;  // no "-0"
+    std::string digits;
+    const double magnitude = std::fabs(v);
+    if (IsWhole(magnitude) && magnitude < 1e15) {
+        digits = std::to_string(static_cast<long long>(magnitude));
+    } else {
+        char buf[64];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude);
+        digits.assign(buf, ec == std::errc() ? end : buf);
+        if (digits.rfind("0.", 0) == 0)
+            digits.erase(0, 1);
+        for (char& ch : digits)
+            if (ch == 'e')
+                ch = 'E';
+    }
+    return (v < 0 ? "-" : " ") + digits + " ";
+}
+
+SettingsResult ReadSettingsText(Program& p, std::string_view text)
+{
+    RawSettings raw;
+    SettingsResult result = ReadItems(text, raw);
+    StoreValues(p, raw);
+    return result;
+}
+
+std::string SettingsText(const Program& p)
+{
+    const auto values = CurrentValues(p);
+    std::string out;
+    for (int line = 1; line <= kSettingsValueCount; ++line)
+        AppendValue(out, values[line]);
+    return out;
+}
+
+void TakeWindowPlacement(SettingsState& s, const WindowPlacement& w)
+{
+    s.HautFenetre = Twips(w.top);
+    s.GaucheFenetre = Twips(w.left);
+    s.LargeurFenetre = Twips(w.width);
+    const double h = std::nearbyint(w.height);  // halves to even
+    const double lo = std::numeric_limits<int32_t>::min();
+    const double hi = std::numeric_limits<int32_t>::max();
+    s.HauteurFenetre = static_cast<int32_t>(h < lo ? lo : (h > hi ? hi : h));
+}
+
+void ReadLanguageChoice(LanguageState& l, const std::filesystem::path& folder)
+{
+    const std::optional<std::string> text = ReadWholeFile(folder / kLanguageFileName);
+    if (!text)
+        return;
+    ItemReader reader(*text);
+    const std::optional<std::string_view> item = reader.NumberItem();
+    if (!item)
+        return;
+    const std::optional<double> n = ParseDecimal(*item);
+    if (n && IsWhole(*n) && *n >= std::numeric_limits<int16_t>::min()
+        && *n <= std::numeric_limits<int16_t>::max())
+        l.NumLangue = static_cast<int16_t>(*n);
+}
+
+SettingsResult WriteLanguageChoice(const LanguageState& l, const std::filesystem::path& folder)
+{
+    return WriteFileSafely(folder / kLanguageFileName, FormatSettingNumber(l.NumLangue) + "\r\n");
+}
+
+SettingsResult LectureIni(Program& p, const std::filesystem::path& folder)
+{
+    ReadLanguageChoice(p.language, folder);
+    const std::filesystem::path path = folder / kSettingsFileName;
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text)
+        return {false, "File not found: " + path.string()};
+    return ReadSettingsText(p, *text);
+}
+
+SettingsResult EcritureIni(Program& p, const std::filesystem::path& folder,
+                           const std::optional<WindowPlacement>& normalWindow)
+{
+    if (normalWindow)
+        TakeWindowPlacement(p.settings, *normalWindow);
+    SettingsResult result = WriteFileSafely(folder / kSettingsFileName, SettingsText(p));
+    if (!result)
+        return result;
+    return WriteLanguageChoice(p.language, folder);
+}
+
+}  // namespace pelkor
