@@ -1,0 +1,163 @@
+#include "uninstall/setup_log.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <cstring>
+
+namespace uninstall {
+
+namespace {
+
+// A real setup log is a few kilobytes; anything far larger is not one, and
+// reading it whole must not exhaust memory.
+constexpr qint64 kLargestSetupLog = 4 * 1024 * 1024;
+
+const QString kOutsideInstallFolder = QStringLiteral("lies outside the install folder");
+
+bool isBelow(const QString& folder, const QString& path)
+{
+    const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    return path.size() > base.size() && path.startsWith(base);
+}
+
+// The path st6unst may delete for one log entry, or an empty string and the
+// reason it may not. Links are followed for the folders (so no link can lead
+// out of the install folder) but not for the file itself: a listed link is
+// removed as a link.
+QString resolveEntry(const QString& folder, const QString& entry, QString* reason)
+{
+    if (entry.isEmpty()) {
+        *reason = QStringLiteral("names no file");
+        return {};
+    }
+    const QString joined = QDir::cleanPath(folder + u'/' + entry);
+    if (QDir::isAbsolutePath(entry) || !isBelow(folder, joined)) {
+        *reason = kOutsideInstallFolder;
+        return {};
+    }
+    const QFileInfo named(joined);
+    QString target = joined;
+    const QDir parent(named.absolutePath());
+    if (parent.exists()) {
+        const QString realParent = parent.canonicalPath();
+        if (realParent.isEmpty()) {
+            *reason = QStringLiteral("its folder cannot be read");
+            return {};
+        }
+        if (realParent != folder && !isBelow(folder, realParent)) {
+            *reason = kOutsideInstallFolder + QStringLiteral(" through a link");
+            return {};
+        }
+        target = QDir(realParent).filePath(named.fileName());
+    }
+    const QFileInfo found(target);
+    if (!found.isSymLink() && found.isDir()) {
+        *reason = QStringLiteral("is a folder, not a file");
+        return {};
+    }
+    return target;
+}
+
+void removeOne(const QString& path, RemovalReport& report)
+{
+    const QFileInfo info(path);
+    if (!info.isSymLink() && !info.exists()) {
+        report.missing.append(path);
+        return;
+    }
+    QFile file(path);
+    if (file.remove())
+        report.removed.append(path);
+    else
+        report.failed.append(path + QStringLiteral(": ") + file.errorString());
+}
+
+} // namespace
+
+ParsedSetupLog parseSetupLog(const QByteArray& text)
+{
+    ParsedSetupLog log;
+    QList<QByteArray> lines = text.split('\n');
+    if (text.endsWith('\n'))
+        lines.removeLast();
+    const qsizetype keyLength = qsizetype(std::strlen(kSetupLogFileKey));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const int number = int(i + 1);
+        if (number == 1) {
+            if (line != kSetupLogSignature) {
+                log.error = QStringLiteral("it does not start with \"%1\"").arg(kSetupLogSignature);
+                return log;
+            }
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (!line.startsWith(kSetupLogFileKey)) {
+            log.files.clear();
+            log.error = QStringLiteral("line %1 is not understood: %2").arg(number).arg(QString::fromUtf8(line));
+            return log;
+        }
+        log.files.append({number, QString::fromUtf8(line.mid(keyLength))});
+    }
+    return log;
+}
+
+RemovalPlan planRemoval(const QString& logPath)
+{
+    RemovalPlan plan;
+    QFile file(logPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        plan.error = QStringLiteral("The setup log \"%1\" cannot be read: %2.").arg(logPath, file.errorString());
+        return plan;
+    }
+    if (file.size() > kLargestSetupLog) {
+        plan.error = QStringLiteral("The file \"%1\" is too large to be a setup log.").arg(logPath);
+        return plan;
+    }
+    const ParsedSetupLog log = parseSetupLog(file.readAll());
+    if (!log.error.isEmpty()) {
+        plan.error = QStringLiteral("The file \"%1\" is not a usable setup log: %2.").arg(logPath, log.error);
+        return plan;
+    }
+
+    const QFileInfo info(logPath);
+    plan.installFolder = QDir(info.absolutePath()).canonicalPath();
+    plan.logFile = QDir(plan.installFolder).filePath(info.fileName());
+    QSet<QString> planned;
+    for (const LoggedFile& entry : log.files) {
+        QString reason;
+        const QString target = resolveEntry(plan.installFolder, entry.path, &reason);
+        if (target.isEmpty())
+            plan.refused.append(QStringLiteral("line %1, \"%2\": %3").arg(entry.line).arg(entry.path, reason));
+        else if (!planned.contains(target)) {
+            planned.insert(target);
+            plan.files.append(target);
+        }
+    }
+    return plan;
+}
+
+RemovalReport removeLoggedFiles(const RemovalPlan& plan)
+{
+    RemovalReport report;
+    if (!plan.usable())
+        return report;
+    bool logListed = false;
+    for (const QString& path : plan.files) {
+        if (path == plan.logFile)
+            logListed = true;
+        else
+            removeOne(path, report);
+    }
+    if (logListed && report.failed.isEmpty())
+        removeOne(plan.logFile, report);
+    return report;
+}
+
+} // namespace uninstall

@@ -1,0 +1,279 @@
+#include "test_support.h"
+#include "uninstall/setup_log.h"
+#include "uninstall/setup_uninstaller.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace uninstall;
+using namespace uninstall_test;
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    QByteArray text;
+    QStringList files;  // expected, when accepted
+    bool accepted;
+};
+
+} // namespace
+
+TEST(ParseSetupLog, AcceptsOnlySignedLogsOfFileLines)
+{
+    const ParseCase cases[] = {
+        {"files, comments, blank lines, CR LF",
+         "ST6UNST-LOG 1\r\n# comment\r\n\r\nFile=Pelkor\r\nFile=help/Pelkor FR.chm\r\n",
+         {"Pelkor", "help/Pelkor FR.chm"}, true},
+        {"blanks in a name are kept", "ST6UNST-LOG 1\nFile= my file \n", {" my file "}, true},
+        {"last line without LF", "ST6UNST-LOG 1\nFile=a", {"a"}, true},
+        {"signature only", "ST6UNST-LOG 1\n", {}, true},
+        {"empty file", "", {}, false},
+        {"no signature", "File=Pelkor\n", {}, false},
+        {"other version", "ST6UNST-LOG 2\nFile=Pelkor\n", {}, false},
+        {"unknown line", "ST6UNST-LOG 1\nFile=Pelkor\nDelete=/etc\n", {}, false},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ParsedSetupLog log = parseSetupLog(c.text);
+        EXPECT_EQ(log.error.isEmpty(), c.accepted) << log.error.toStdString();
+        QStringList files;
+        for (const LoggedFile& file : log.files)
+            files.append(file.path);
+        EXPECT_EQ(files, c.files);
+    }
+}
+
+namespace {
+
+// A test installation: an install folder holding the log, and a folder
+// beside it with a file that must survive every uninstallation.
+class InstallationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root_.isValid());
+        base_ = QDir(QDir(root_.path()).canonicalPath());
+        base_.mkpath("Parvelonix 2008");
+        install_ = QDir(base_.filePath("Parvelonix 2008"));
+        ASSERT_TRUE(writeFile(outsideFile(), "keep"));
+    }
+
+    QString installed(const QString& name) const { return install_.filePath(name); }
+    QString logPath() const { return installed("ST6UNST.LOG"); }
+    QString outsideFile() const { return base_.filePath("outside/keep.txt"); }
+
+    void install(const QStringList& names)
+    {
+        for (const QString& name : names)
+            ASSERT_TRUE(writeFile(installed(name), name.toUtf8()));
+    }
+
+    void writeLog(const QStringList& entries)
+    {
+        QByteArray text = "ST6UNST-LOG 1\n";
+        for (const QString& entry : entries)
+            text += "File=" + entry.toUtf8() + '\n';
+        ASSERT_TRUE(writeFile(logPath(), text));
+    }
+
+    QTemporaryDir root_;
+    QDir base_;
+    QDir install_;
+};
+
+} // namespace
+
+TEST_F(InstallationTest, RemovesTheLoggedFilesAndTheLogAndLeavesTheRest)
+{
+    install({"Pelkor", "uninstall", "st6unst", "help/PelkorFR.chm", "my board.ci", "help/notes.txt"});
+    writeLog({"Pelkor", "uninstall", "ST6UNST.LOG", "st6unst", "help/PelkorFR.chm", "help/PelkorESP.chm",
+              "./Pelkor"});
+
+    const RemovalPlan plan = planRemoval(logPath());
+    ASSERT_TRUE(plan.usable()) << plan.error.toStdString() << plan.refused.join("\n").toStdString();
+    const RemovalReport report = removeLoggedFiles(plan);
+
+    EXPECT_EQ(report.removed, QStringList({installed("Pelkor"), installed("uninstall"), installed("st6unst"),
+                                           installed("help/PelkorFR.chm"), logPath()}));
+    EXPECT_EQ(report.missing, QStringList{installed("help/PelkorESP.chm")});
+    EXPECT_TRUE(report.failed.isEmpty());
+    for (const QString& kept : {installed("my board.ci"), installed("help/notes.txt"), outsideFile()})
+        EXPECT_TRUE(QFileInfo::exists(kept)) << kept.toStdString();
+    EXPECT_TRUE(install_.exists());
+}
+
+TEST_F(InstallationTest, RefusesTheWholeLogWhenAnEntryLeavesTheInstallFolder)
+{
+    install({"Pelkor", "help/PelkorFR.chm"});
+    ASSERT_TRUE(QFile::link(base_.filePath("outside"), installed("linked")));
+    const QString refusedEntries[] = {
+        "../outside/keep.txt",
+        "help/../../outside/keep.txt",
+        outsideFile(),  // absolute
+        "linked/keep.txt",
+        "",
+        ".",
+        "help",
+    };
+    for (const QString& entry : refusedEntries) {
+        SCOPED_TRACE(entry.toStdString());
+        writeLog({"Pelkor", entry, "ST6UNST.LOG"});
+
+        const RemovalPlan plan = planRemoval(logPath());
+        ASSERT_EQ(plan.refused.size(), 1);
+        EXPECT_TRUE(plan.refused[0].startsWith("line 3,")) << plan.refused[0].toStdString();
+        EXPECT_TRUE(removeLoggedFiles(plan).removed.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(outsideFile()));
+        EXPECT_TRUE(QFileInfo::exists(installed("Pelkor")));
+        EXPECT_TRUE(QFileInfo::exists(logPath()));
+    }
+}
+
+TEST_F(InstallationTest, ALoggedLinkIsRemovedButNotWhatItPointsTo)
+{
+    ASSERT_TRUE(QFile::link(outsideFile(), installed("keep-link")));
+    ASSERT_TRUE(QFile::link(base_.filePath("nowhere"), installed("broken-link")));
+    writeLog({"keep-link", "broken-link"});
+
+    const RemovalReport report = removeLoggedFiles(planRemoval(logPath()));
+
+    EXPECT_EQ(report.removed, QStringList({installed("keep-link"), installed("broken-link")}));
+    EXPECT_FALSE(QFileInfo(installed("keep-link")).isSymLink());
+    EXPECT_EQ(readFile(outsideFile()), "keep");
+}
+
+TEST_F(InstallationTest, KeepsTheLogWhenAFileCannotBeRemoved)
+{
+    install({"Pelkor", "uninstall"});
+    writeLog({"Pelkor", "ST6UNST.LOG", "uninstall"});
+    const RemovalPlan plan = planRemoval(logPath());
+    ASSERT_TRUE(plan.usable());
+    // Something put a folder with content in the file's place after the check.
+    ASSERT_TRUE(QFile::remove(installed("Pelkor")));
+    ASSERT_TRUE(writeFile(installed("Pelkor/inside"), "x"));
+
+    const RemovalReport report = removeLoggedFiles(plan);
+
+    ASSERT_EQ(report.failed.size(), 1);
+    EXPECT_TRUE(report.failed[0].startsWith(installed("Pelkor") + ": "));
+    EXPECT_EQ(report.removed, QStringList{installed("uninstall")});
+    EXPECT_TRUE(QFileInfo::exists(logPath()));
+    EXPECT_TRUE(QFileInfo::exists(installed("Pelkor/inside")));
+}
+
+namespace {
+
+// Answers the question as told and keeps what st6unst said.
+struct RecordedDialogs {
+    bool answer = true;
+    QStringList questions, informed, failed;
+
+    UninstallerDialogs dialogs()
+    {
+        return {[this](const QString& q) { questions.append(q); return answer; },
+                [this](const QString& m) { informed.append(m); },
+                [this](const QString& m) { failed.append(m); }};
+    }
+};
+
+} // namespace
+
+TEST_F(InstallationTest, UninstallerAsksFirstAndRemovesOnlyOnYes)
+{
+    install({"Pelkor"});
+    writeLog({"Pelkor", "ST6UNST.LOG"});
+
+    RecordedDialogs declined;
+    declined.answer = false;
+    EXPECT_EQ(runSetupUninstaller({"-n", logPath()}, declined.dialogs()), kDone);
+    EXPECT_EQ(declined.questions.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(installed("Pelkor")));
+    EXPECT_TRUE(QFileInfo::exists(logPath()));
+
+    RecordedDialogs accepted;
+    EXPECT_EQ(runSetupUninstaller({"-n", logPath()}, accepted.dialogs()), kDone);
+    EXPECT_EQ(accepted.questions.size(), 1);
+    EXPECT_EQ(accepted.informed.size(), 1);
+    EXPECT_TRUE(accepted.failed.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(installed("Pelkor")));
+    EXPECT_FALSE(QFileInfo::exists(logPath()));
+}
+
+TEST_F(InstallationTest, UninstallerAsksNothingAndRemovesNothingOnBadInput)
+{
+    install({"Pelkor"});
+    writeLog({"Pelkor", "../outside/keep.txt"});
+    ASSERT_TRUE(writeFile(installed("notalog.txt"), "Pelkor\n"));
+    struct BadRun {
+        QStringList arguments;
+        int exitCode;
+    };
+    const BadRun runs[] = {
+        {{}, kBadUsage},
+        {{"-n"}, kBadUsage},
+        {{logPath()}, kBadUsage},
+        {{"-x", logPath()}, kBadUsage},
+        {{"-n", logPath(), "extra"}, kBadUsage},
+        {{"-n", installed("missing.log")}, kFailed},
+        {{"-n", installed("notalog.txt")}, kFailed},
+        {{"-n", install_.path()}, kFailed},
+        {{"-n", logPath()}, kFailed},  // names a file outside
+    };
+    for (const BadRun& run : runs) {
+        SCOPED_TRACE(run.arguments.join(' ').toStdString());
+        RecordedDialogs dialogs;
+        EXPECT_EQ(runSetupUninstaller(run.arguments, dialogs.dialogs()), run.exitCode);
+        EXPECT_EQ(dialogs.failed.size(), 1);
+        EXPECT_TRUE(dialogs.questions.isEmpty());
+        EXPECT_TRUE(QFileInfo::exists(installed("Pelkor")));
+        EXPECT_TRUE(QFileInfo::exists(outsideFile()));
+    }
+}
+
+namespace {
+
+struct InstallCase {
+    const char* name;
+    bool staged;  // installed below DESTDIR, as a package build does
+};
+
+} // namespace
+
+// The install step's log, read back by st6unst, takes away exactly what was
+// installed below the prefix.
+TEST_F(InstallationTest, TheInstallStepLogsWhatItInstalledForTheUninstaller)
+{
+    const InstallCase cases[] = {{"prefix", false}, {"staged with DESTDIR", true}};
+    for (const InstallCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        install({"Pelkor", "uninstall", "help/PelkorFR.chm", "my board.ci"});
+        const QString destdir = c.staged ? base_.path() : QString();
+        const QString prefix = c.staged ? "/Parvelonix 2008" : install_.path();
+        // As cmake lists them: "./" where the destination is the prefix itself.
+        const QStringList manifest = {installed("./Pelkor"), installed("uninstall"),
+                                      installed("help/PelkorFR.chm"), installed("Pelkor"), outsideFile()};
+
+        QProcess cmake;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DESTDIR", destdir);
+        cmake.setProcessEnvironment(environment);
+        cmake.start(CMAKE_PROGRAM, {"-DCMAKE_INSTALL_PREFIX=" + prefix,
+                                    "-DCMAKE_INSTALL_MANIFEST_FILES=" + manifest.join(';'), "-P",
+                                    INSTALL_LOG_SCRIPT});
+        ASSERT_TRUE(cmake.waitForFinished(60000));
+        ASSERT_EQ(cmake.exitCode(), 0) << cmake.readAllStandardError().toStdString();
+        EXPECT_TRUE(cmake.readAllStandardError().contains("keep.txt"));  // warned, not logged
+
+        const RemovalPlan plan = planRemoval(logPath());
+        ASSERT_TRUE(plan.usable()) << plan.error.toStdString();
+        EXPECT_EQ(plan.files, QStringList({installed("Pelkor"), installed("uninstall"),
+                                           installed("help/PelkorFR.chm"), logPath()}));
+        removeLoggedFiles(plan);
+        EXPECT_EQ(install_.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList({"help", "my board.ci"}));
+        EXPECT_TRUE(QFileInfo::exists(outsideFile()));
+    }
+}
