@@ -1,14 +1,12 @@
 #include "program/settings_file.h"
 
+#include "document/text_items.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <limits>
-#include <sstream>
 #include <system_error>
 
 namespace pelkor {
@@ -16,9 +14,8 @@ namespace pelkor {
 namespace {
 
 // ---------------------------------------------------------------------------
-// Reading items. Each dynamic value is read as a text item and then taken as
-// a number when it looks like one; lines 14 and 19 are number items, which
-// skip line ends before their value.
+// A value whose type is what was read: the text item is taken as a number
+// when it looks like one.
 
 std::optional<double> ParseDecimal(std::string_view s)
 {
@@ -64,70 +61,6 @@ std::optional<double> ParseDecimal(std::string_view s)
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-class ItemReader {
-public:
-    explicit ItemReader(std::string_view text) : text_(text) {}
-
-    // Up to the next comma or line end, which is consumed; an empty line
-    // gives an empty text. None at the end of the file.
-    std::optional<std::string_view> TextItem()
-    {
-        SkipWhile(IsBlank);
-        if (pos_ >= text_.size())
-            return std::nullopt;
-        const size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_]))
-            ++pos_;
-        const std::string_view item = text_.substr(start, pos_ - start);
-        ConsumeSeparator();
-        return item;
-    }
-
-    // Skips blanks and line ends, then up to the next blank, comma or line
-    // end. None at the end of the file.
-    std::optional<std::string_view> NumberItem()
-    {
-        SkipWhile([](char c) { return IsBlank(c) || IsLineEnd(c); });
-        if (pos_ >= text_.size())
-            return std::nullopt;
-        const size_t start = pos_;
-        while (pos_ < text_.size() && !IsBlank(text_[pos_]) && text_[pos_] != ','
-               && !IsLineEnd(text_[pos_]))
-            ++pos_;
-        const std::string_view item = text_.substr(start, pos_ - start);
-        SkipWhile(IsBlank);
-        ConsumeSeparator();
-        return item;
-    }
-
-private:
-    template <class Pred>
-    void SkipWhile(Pred pred)
-    {
-        while (pos_ < text_.size() && pred(text_[pos_]))
-            ++pos_;
-    }
-
-    void ConsumeSeparator()
-    {
-        if (pos_ >= text_.size())
-            return;
-        if (text_[pos_] == ',') {
-            ++pos_;
-        } else if (text_[pos_] == '\r') {
-            ++pos_;
-            if (pos_ < text_.size() && text_[pos_] == '\n')
-                ++pos_;
-        } else if (text_[pos_] == '\n') {
-            ++pos_;
-        }
-    }
-
-    std::string_view text_;
-    size_t pos_ = 0;
-};
 
 SettingValue DynamicValue(std::string_view item)
 {
@@ -166,24 +99,6 @@ enum Line : int {
     kHauteurFenetre,
     kReserveFin1,  // lines 20 to 23
 };
-
-// Lines read as typed numbers of a fixed size: 16-bit and 32-bit integers.
-struct IntegerLine {
-    int line;
-    double min, max;
-};
-constexpr IntegerLine kIntegerLines[] = {
-    {kLiaisonPiste, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()},
-    {kHauteurFenetre, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
-};
-
-const IntegerLine* IntegerLineOf(int line)
-{
-    for (const IntegerLine& l : kIntegerLines)
-        if (l.line == line)
-            return &l;
-    return nullptr;
-}
 
 const Program& StartupProgram()
 {
@@ -356,75 +271,36 @@ void StoreValues(Program& p, const RawSettings& raw)
         p.settings.ReservesFin[i] = v[kReserveFin1 + i];
 }
 
-std::string ValueText(int line)
-{
-    return "value " + std::to_string(line) + " of " + std::to_string(kSettingsValueCount);
-}
-
-// Reads the items of the file into raw; stops at the first failure.
+// Reads the values of the file into raw; stops at the first failure.
+// Lines 14 and 19 are number items of 16 and 32 bits, which skip line ends
+// before their value; the others are taken as they stand on their line.
 SettingsResult ReadItems(std::string_view text, RawSettings& raw)
 {
     ItemReader reader(text);
-    for (int line = 1; line <= kSettingsValueCount; ++line) {
-        const IntegerLine* integer = IntegerLineOf(line);
-        const std::optional<std::string_view> item = integer ? reader.NumberItem() : reader.TextItem();
-        if (!item)
-            return {false, "Input past end of file (" + ValueText(line) + ")"};
-        if (integer) {
-            const std::optional<double> n = ParseDecimal(*item);
-            if (!n)
-                return {false, "Type mismatch (" + ValueText(line) + ")"};
-            const double whole = std::nearbyint(*n);  // halves to even
-            if (whole < integer->min || whole > integer->max)
-                return {false, "Overflow (" + ValueText(line) + ")"};
-            raw.line[line] = SettingValue::of(whole);
-        } else {
-            raw.line[line] = DynamicValue(*item);
+    try {
+        for (int line = 1; line <= kSettingsValueCount; ++line) {
+            if (line == kLiaisonPiste)
+                raw.line[line] = SettingValue::of(reader.int16());
+            else if (line == kHauteurFenetre)
+                raw.line[line] = SettingValue::of(reader.int32());
+            else
+                raw.line[line] = DynamicValue(reader.rawText());
+            raw.count = line;
         }
-        raw.count = line;
+    } catch (const FileError& e) {
+        return {false, e.what()};
     }
     return {};
 }
 
-// ---------------------------------------------------------------------------
-// Files.
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
+SettingsResult WriteReplacing(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return text;
-}
-
-// Writes through a temporary file in the same folder renamed over the
-// target, so the old file stays whole until the new one is complete.
-SettingsResult WriteFileSafely(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return {false, "Cannot create " + temp.string() + ": " + std::strerror(errno)};
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (out.fail()) {
-            const std::string reason = std::strerror(errno);
-            std::filesystem::remove(temp, ec);
-            return {false, "Cannot write " + temp.string() + ": " + reason};
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        const std::string reason = ec.message();
-        std::filesystem::remove(temp, ec);
-        return {false, "Cannot replace " + path.string() + ": " + reason};
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        WriteFileReplacing(path, bytes);
+    } catch (const FileError& e) {
+        return {false, e.what()};
     }
     return {};
 }
@@ -491,32 +367,30 @@ void TakeWindowPlacement(SettingsState& s, const WindowPlacement& w)
 
 void ReadLanguageChoice(LanguageState& l, const std::filesystem::path& folder)
 {
-    const std::optional<std::string> text = ReadWholeFile(folder / kLanguageFileName);
-    if (!text)
-        return;
-    ItemReader reader(*text);
-    const std::optional<std::string_view> item = reader.NumberItem();
-    if (!item)
-        return;
-    const std::optional<double> n = ParseDecimal(*item);
-    if (n && IsWhole(*n) && *n >= std::numeric_limits<int16_t>::min()
-        && *n <= std::numeric_limits<int16_t>::max())
-        l.NumLangue = static_cast<int16_t>(*n);
+    try {
+        const std::string text = ReadFileBytes(folder / kLanguageFileName);
+        ItemReader reader(text);
+        l.NumLangue = reader.int16();
+    } catch (const FileError&) {
+        // No stored choice: the language stays as it is.
+    }
 }
 
 SettingsResult WriteLanguageChoice(const LanguageState& l, const std::filesystem::path& folder)
 {
-    return WriteFileSafely(folder / kLanguageFileName, FormatSettingNumber(l.NumLangue) + "\r\n");
+    return WriteReplacing(folder / kLanguageFileName, FormatSettingNumber(l.NumLangue) + "\r\n");
 }
 
 SettingsResult LectureIni(Program& p, const std::filesystem::path& folder)
 {
     ReadLanguageChoice(p.language, folder);
-    const std::filesystem::path path = folder / kSettingsFileName;
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text)
-        return {false, "File not found: " + path.string()};
-    return ReadSettingsText(p, *text);
+    std::string text;
+    try {
+        text = ReadFileBytes(folder / kSettingsFileName);
+    } catch (const FileError& e) {
+        return {false, e.what()};
+    }
+    return ReadSettingsText(p, text);
 }
 
 SettingsResult EcritureIni(Program& p, const std::filesystem::path& folder,
@@ -524,7 +398,7 @@ SettingsResult EcritureIni(Program& p, const std::filesystem::path& folder,
 {
     if (normalWindow)
         TakeWindowPlacement(p.settings, *normalWindow);
-    SettingsResult result = WriteFileSafely(folder / kSettingsFileName, SettingsText(p));
+    SettingsResult result = WriteReplacing(folder / kSettingsFileName, SettingsText(p));
     if (!result)
         return result;
     return WriteLanguageChoice(p.language, folder);
