@@ -8,6 +8,7 @@
 #include "program/colours.h"
 #include "program/document_state.h"
 #include "program/edit_state.h"
+#include "program/hooks.h"
 #include "program/language_state.h"
 #include "program/part_sizes.h"
 #include "program/print_state.h"
@@ -33,6 +34,7 @@ struct Program {
     DocumentState document;
     MainWindowState window;
     LanguageState language;
+    Hooks hooks;
 };
 
 // The name of a new, unsaved board.
