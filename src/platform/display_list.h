@@ -47,6 +47,10 @@ using DisplayList = std::vector<DrawOp>;
 // (the picture's pixel (0, 0) shows the recorded device pixel `offset`).
 void replayOnto(Picture& target, const DrawOp& op, QPoint offset = {});
 
+// The pixels a block transfer takes from src, with the destination rectangle
+// normalised and cut to the part the source covers.
+QImage blitSource(const Picture& src, int& dx, int& dy, int& width, int& height, int sx, int sy);
+
 // A surface that draws nothing and records every call with its state, so
 // tests and benchmarks can count and inspect primitives.
 class RecordingSurface : public DrawingSurface {

@@ -153,11 +153,15 @@ struct ScaleMap {
     double height = 1; // ScaleHeight
     double fx = 1;     // device pixels per user unit along x (sign included)
     double fy = 1;
+    // Whole device pixels subtracted after scaling (replaying a recorded page
+    // into a part of it); 0 for every live surface.
+    double shiftX = 0;
+    double shiftY = 0;
 
-    double toDeviceX(double x) const { return (x - left) * fx; }
-    double toDeviceY(double y) const { return (y - top) * fy; }
-    double fromDeviceX(double u) const { return left + u / fx; }
-    double fromDeviceY(double v) const { return top + v / fy; }
+    double toDeviceX(double x) const { return (x - left) * fx - shiftX; }
+    double toDeviceY(double y) const { return (y - top) * fy - shiftY; }
+    double fromDeviceX(double u) const { return left + (u + shiftX) / fx; }
+    double fromDeviceY(double v) const { return top + (v + shiftY) / fy; }
 };
 
 class DrawingSurface {

@@ -104,6 +104,8 @@ public:
     // --- device-pixel primitives (same rule, pixels instead of user units) ----
     void linePixels(int x1, int y1, int x2, int y2, VbColor c);
     void filledBoxPixels(int x1, int y1, int x2, int y2, VbColor c);
+    // Block transfer of an image (RGB32) with its top-left pixel on (dx, dy).
+    void blitImage(int dx, int dy, const QImage& image, BlitOp op);
 
     // --- layers -------------------------------------------------------------------
     // The layer drawing goes to now (background in persistent mode).
@@ -128,7 +130,6 @@ public:
     void acknowledgeChanges() { changePending_ = false; }
 
 private:
-    friend class PictureRaster;
     QImage& layer();
     void changed();
 

@@ -86,7 +86,7 @@ public:
     void newPage() override;
     void end() override;
 
-    // Finished pages, then the page under way (if any).
+    // Finished pages (a page is finished by newPage() or the end of the document).
     const std::vector<QImage>& pages() const { return pages_; }
 
 private:
