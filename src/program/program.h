@@ -5,12 +5,14 @@
 // defaults with the functions below.
 #pragma once
 
+#include "program/app_state.h"
 #include "program/colours.h"
 #include "program/document_state.h"
 #include "program/edit_state.h"
 #include "program/hooks.h"
 #include "program/language_state.h"
 #include "program/part_sizes.h"
+#include "program/placement_state.h"
 #include "program/print_state.h"
 #include "program/router_state.h"
 #include "program/settings_state.h"
@@ -35,6 +37,8 @@ struct Program {
     MainWindowState window;
     LanguageState language;
     Hooks hooks;
+    AppState app;
+    PlacementState placement;
 };
 
 // The name of a new, unsaved board.

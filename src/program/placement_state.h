@@ -1,0 +1,96 @@
+// State of the drawing area's pointer and keyboard input: the press and
+// pointer points, the placement ghost, the polygon under way, the size
+// slider, the status-bar texts that placement writes, and the parameters of
+// the next part that no other state header holds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace pelkor {
+
+struct Board;
+struct Program;
+class Picture;
+class UndoRing;
+
+// Room for the polygon being drawn: points 1 .. 50 (the board record's
+// capacity) plus the repeat point that a closing enters.
+inline constexpr int kPolyPointsSaisie = 52;
+
+// Calls from placement into the tools that arrive with later subsystems.
+// The main window binds them; an unbound hook does nothing.
+struct PlacementHooks {
+    // Edit tool (17): press and release with the raw point, a pointer move
+    // with the buttons held and both points, a key (KeyDown code), a change of
+    // the size slider while editing.
+    std::function<void(Board&, Program&, Picture&, double x, double y)> PressionEdition;
+    std::function<void(Board&, Program&, Picture&, double x, double y)> RelachementEdition;
+    std::function<void(Board&, Program&, Picture&, int button, double x, double y)> DeplacementEdition;
+    std::function<void(Board&, Program&, Picture&, int keyCode)> ToucheEdition;
+    std::function<void(Board&, Program&, Picture&, int value)> CurseurTailleEdition;
+    // Zone tool (16): press (after XClic, YClic are set), release, the rubber
+    // band of a move (erase at XFantome, draw at XSouris), Delete.
+    std::function<void(Board&, Program&, Picture&)> PressionZone;
+    std::function<void(Board&, Program&, Picture&)> RelachementZone;
+    std::function<void(Board&, Program&, Picture&)> DeplacementZone;
+    std::function<void(Board&, Program&, Picture&)> SuppressionZone;
+    // The polygon-limit message box ("Nombre de segments alloué atteint",
+    // title "Dépassement"); modal.
+    std::function<void(const std::string& message, const std::string& title)> MessageInformation;
+    // The key handler's error box: the error's own text under Texte(29).
+    std::function<void(const std::string& message, const std::string& title)> MessageErreur;
+};
+
+struct PlacementState {
+    // Press and pointer, snapped to the grid (board points).
+    int32_t XClic = 0, YClic = 0;
+    int32_t XSouris = 0, YSouris = 0;
+    // Where the ghost or the rubber band was last drawn.
+    int32_t XFantome = 0, YFantome = 0;
+    int16_t FantomeVisible = 0;   // 1: the current tool's ghost is on the screen
+    double RayonCercle = 0;       // circle rubber band (tools 8 and 12)
+
+    // Polygonal board edge under way: points 1 .. NbPoints (ToolState).
+    std::array<int32_t, kPolyPointsSaisie> PolyX{};
+    std::array<int32_t, kPolyPointsSaisie> PolyY{};
+    int32_t XPolyCourant = 0, YPolyCourant = 0;
+
+    int16_t OrientationTrace = 0;  // direction of the last rectangle drag
+    int16_t ImagePeinte = 1;       // 0 after a repaint of Image1: the next move redraws
+    int16_t CurseurImpose = 0;     // 1: the next slider change puts the size back
+
+    // Edit-tool press bookkeeping kept by the press handler.
+    double XClicEdition = 0, YClicEdition = 0;
+    int16_t ToucheSuppr = 0;
+
+    // Parameters of the next part that the toolbars and option dialogs set.
+    int16_t TailleComp = 0;        // CodeTailleComp of the next two-lead part
+    int16_t TypeCompR = 1;         // 1 ceramic capacitor, 2 crystal
+    int16_t TypeRect = 1;          // CodeTypeRect of the next rectangle (8 + pitch after a connector)
+    double LargeurDIL = 30;        // row spacing of the next IC
+    int16_t DILCMS = 0;            // -1 surface-mounted next IC
+
+    // Options of the IC size dialog as last read by the IC ghost: the
+    // ticked index of LargDil (0..4) and of Option1 (0..2); -1 none.
+    int16_t OptionLargDil = 1;
+    int16_t OptionFonctionDil = 0;
+
+    // Controls the main window mirrors: the size slider HScroll2 (0..32767)
+    // and its text box Texte4; the three status-bar panels (index 1..3).
+    int32_t HScroll2 = 0;
+    std::string Texte4 = "1";
+    std::array<std::string, 4> StatusBar1{};
+    // The face pictures of the top toolbar: Dessin3 (copper) or Dessin4.
+    bool Dessin3Visible = true;
+
+    // The undo ring the release records into; the main window points it at
+    // its own. Null: the slot index still advances, nothing is written.
+    UndoRing* Annulation = nullptr;
+
+    PlacementHooks hooks;
+};
+
+}  // namespace pelkor
