@@ -183,15 +183,33 @@ void ParseBoardFile(std::string_view bytes, int relectureCi, Board& b, BoardSett
         detail::readTable(r, table, counter, lay);
     });
 
+    // The variant is tried only after the current layout failed; a file it
+    // leaves items of is not of that layout.
+    if (relectureCi != 0 && !in.atEndIgnoringBlanks())
+        in.fail("The file holds more items than its counts announce");
+
     applyLegacyDefaults(b, t);
     info.connectionSection = t.connections;
     info.retryLayout = relectureCi != 0;
 }
 
+// Only the current header has a second layout: the one whose ICs lack the
+// function and SMD lines.
+bool hasRetryLayout(std::string_view bytes)
+{
+    try {
+        ItemReader probe(bytes);
+        return headerTests(probe.rawText(), 0).function;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 BoardFileInfo LectureCircuitDepuis(std::string_view bytes, Board& board, BoardSettings& settings)
 {
+    const int attempts = hasRetryLayout(bytes) ? 2 : 1;
     std::string firstError;
-    for (int relecture = 0; relecture <= 1; ++relecture) {
+    for (int relecture = 0; relecture < attempts; ++relecture) {
         Board fresh;
         BoardSettings freshSettings;
         BoardFileInfo info;
@@ -200,16 +218,7 @@ BoardFileInfo LectureCircuitDepuis(std::string_view bytes, Board& board, BoardSe
         } catch (const FileError& e) {
             if (relecture == 0)
                 firstError = e.what();
-            // Only the current header has a second layout to try.
-            ItemReader probe(bytes);
-            std::string_view header;
-            try {
-                header = probe.rawText();
-            } catch (const FileError&) {
-            }
-            if (relecture == 0 && headerTests(header, 0).function)
-                continue;
-            throw FileError(firstError);
+            continue;
         }
         fresh.renumbering = board.renumbering + 1;
         board = std::move(fresh);

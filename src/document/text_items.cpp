@@ -206,9 +206,10 @@ int64_t ItemReader::number(int64_t lo, int64_t hi)
     }
     uint64_t magnitude = 0;
     auto res = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    if (digits.empty() || res.ptr != digits.data() + digits.size()) {
-        if (res.ec == std::errc::result_out_of_range)
-            fail("Overflow: " + std::string(token) + " is too large");
+    const bool allDigits = !digits.empty() && res.ptr == digits.data() + digits.size();
+    if (allDigits && res.ec == std::errc::result_out_of_range)
+        fail("Overflow: " + std::string(token) + " is too large");
+    if (!allDigits || res.ec != std::errc()) {
         fail("Type mismatch: \"" + Cp1252ToUtf8(token.substr(0, 40)) + "\" is not a whole number");
     }
     // Magnitudes beyond 2^62 exceed every field; checking here keeps the
@@ -222,6 +223,12 @@ int64_t ItemReader::number(int64_t lo, int64_t hi)
     skipBlanks();
     consumeSeparator();
     return value;
+}
+
+bool ItemReader::atEndIgnoringBlanks()
+{
+    skipBlanksAndLineEnds();
+    return pos_ >= data_.size();
 }
 
 int32_t ItemReader::counter()

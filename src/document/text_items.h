@@ -68,6 +68,9 @@ public:
     // A text item converted to UTF-8.
     std::string text() { return Cp1252ToUtf8(rawText()); }
 
+    // True when only blanks and line ends remain.
+    bool atEndIgnoringBlanks();
+
     // Bytes not yet read; used to refuse counts the file cannot hold.
     size_t remaining() const { return data_.size() - pos_; }
     // Line of the reading position, from 1, for messages.
