@@ -83,23 +83,22 @@ QString Str(double v, int significantDigits)
     std::string digits;
     int exp = 0;
     significant(v, significantDigits, digits, exp);
-    std::string out = v < 0 ? "-" : " ";
-    const int n = int(digits.size());
+    QString out = v < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    const QString d = QString::fromStdString(digits);
+    const int n = int(d.size());
     if (exp >= significantDigits || exp < -5) {
-        out += digits.substr(0, 1);
+        out += d.left(1);
         if (n > 1)
-            out += "." + digits.substr(1);
-        char e[16];
-        std::snprintf(e, sizeof e, "E%c%02d", exp < 0 ? '-' : '+', std::abs(exp));
-        out += e;
+            out += QLatin1Char('.') + d.mid(1);
+        out += QStringLiteral("E%1%2").arg(exp < 0 ? '-' : '+').arg(std::abs(exp), 2, 10, QLatin1Char('0'));
     } else if (exp < 0) {
-        out += "." + std::string(std::size_t(-exp - 1), '0') + digits;
+        out += QLatin1Char('.') + QString(-exp - 1, QLatin1Char('0')) + d;
     } else if (n <= exp + 1) {
-        out += digits + std::string(std::size_t(exp + 1 - n), '0');
+        out += d + QString(exp + 1 - n, QLatin1Char('0'));
     } else {
-        out += digits.substr(0, std::size_t(exp + 1)) + "." + digits.substr(std::size_t(exp + 1));
+        out += d.left(exp + 1) + QLatin1Char('.') + d.mid(exp + 1);
     }
-    return QString::fromStdString(out);
+    return out;
 }
 
 double Val(const QString& text)
