@@ -273,7 +273,10 @@ std::string ReadFileBytes(const std::filesystem::path& path)
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes)
 {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string tempLeaf = ".";
+    tempLeaf += path.filename().string();
+    tempLeaf += ".XXXXXX";
+    std::string pattern = (folder / tempLeaf).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         throw FileError("Cannot create file " + path.string() + ": " + std::strerror(errno));
