@@ -7,6 +7,7 @@
 
 #include "program/app_state.h"
 #include "program/colours.h"
+#include "program/dialog_state.h"
 #include "program/document_state.h"
 #include "program/edit_state.h"
 #include "program/hooks.h"
@@ -17,6 +18,7 @@
 #include "program/router_state.h"
 #include "program/settings_state.h"
 #include "program/tool_state.h"
+#include "program/view_links.h"
 #include "program/view_state.h"
 #include "program/window_state.h"
 #include "program/zone_state.h"
@@ -27,6 +29,7 @@ struct Program {
     SettingsState settings;
     Colours colours;
     ViewState view;
+    ViewLinks viewLinks;
     ToolState tools;
     PartSizes parts;
     EditState edit;
@@ -39,6 +42,7 @@ struct Program {
     Hooks hooks;
     AppState app;
     PlacementState placement;
+    DialogState dialogs;
 };
 
 // The name of a new, unsaved board.
