@@ -20,10 +20,14 @@
 // * Pen. A draw width w stamps the square-ish disc of pixel offsets
 //   (dx, dy) with (dx + o)^2 + (dy + o)^2 <= (w / 2)^2, o = 0 for odd w and
 //   0.5 for even w (w = 1: one pixel; w = 2: a 2x2 block; w = 3: 3x3).
-// * Line (x1, y1)-(x2, y2): the Bresenham pixels from the first end to the
-//   second, both ends included, each stamped with the pen. Dotted style
-//   (2) with w = 1 keeps every other pixel of the walk, starting with the
-//   first; other widths draw dotted lines solid.
+// * Line (x1, y1)-(x2, y2): one pixel per step along the major axis, both
+//   ends included; at step t from the end with the smaller major coordinate
+//   the minor coordinate is the start's plus t x (minor extent / major
+//   extent), halves rounded up. So a line is the same pixels whichever end
+//   it is drawn from. Each pixel is stamped with the pen. Dotted style (2)
+//   with w = 1 keeps the even steps of that walk; wider dotted lines are
+//   drawn solid. A dotted box walks its perimeter clockwise from the
+//   top-left corner.
 // * Box (outline or filled) over two corners in any order: with the corner
 //   pixels (i1, j1) <= (i2, j2) and the pen offsets lo = -(w / 2),
 //   hi = (w - 1) / 2, the outer rectangle is [i1 + lo, i2 + hi] x
