@@ -1,7 +1,9 @@
 #include "platform/drawing_surface.h"
 
+#include "platform/fonts.h"
 #include "platform/vb_numerics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelkor {
@@ -123,6 +125,23 @@ void DrawingSurface::newLine()
 {
     setCurrentX(scaleLeft());
     setCurrentY(currentY() + textHeight());
+}
+
+double DrawingSurface::columnWidth() const
+{
+    return std::max(fonts::averageCharWidth(fontAsLogical()), 1) / std::fabs(map_.fx);
+}
+
+void DrawingSurface::tabToColumn(int column)
+{
+    setCurrentX(scaleLeft() + std::max(column - 1, 0) * columnWidth());
+}
+
+void DrawingSurface::nextPrintZone()
+{
+    const double zone = 14 * columnWidth();
+    const double zoneIndex = std::floor((currentX() - scaleLeft()) / zone + 1e-9) + 1;
+    setCurrentX(scaleLeft() + zoneIndex * zone);
 }
 
 double DrawingSurface::textWidth(const QString& text) const

@@ -271,6 +271,13 @@ public:
     void printText(const QString& text);
     // Ends the line: CurrentX := ScaleLeft, CurrentY += the font's line height.
     void newLine();
+    // Column positioning of printed lines: a column is the average character
+    // width of the surface's font, counted from 1 at ScaleLeft; print zones
+    // are 14 columns wide. nextPrintZone() moves to the start of the first
+    // zone beyond the current position.
+    void tabToColumn(int column);
+    void nextPrintZone();
+    double columnWidth() const;
     // Text width and line height of the surface's font, in user units.
     double textWidth(const QString& text) const;
     double textHeight() const;

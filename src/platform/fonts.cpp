@@ -83,6 +83,11 @@ TextExtent measure(const LogicalFont& font, const QString& text)
                       cellHeight(font, f)};
 }
 
+int averageCharWidth(const LogicalFont& font)
+{
+    return QFontMetrics(toQFont(font)).averageCharWidth();
+}
+
 void drawText(QPainter& painter, int px, int py, const LogicalFont& font, VbColor color,
               const QString& text)
 {

@@ -23,6 +23,9 @@ int ascent(const QFont& qfont);
 // GetTextExtentPoint32 of a text.
 TextExtent measure(const LogicalFont& font, const QString& text);
 
+// Average character width in pixels.
+int averageCharWidth(const LogicalFont& font);
+
 // Draws a text with its cell's top-left corner at (px, py) of the painter's
 // device, turned counter-clockwise by the escapement about that corner.
 void drawText(class QPainter& painter, int px, int py, const LogicalFont& font, VbColor color,

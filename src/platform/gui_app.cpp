@@ -11,7 +11,10 @@ void ensureGuiApplication()
     static int argc = 1;
     static char name[] = "pelkor";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    // Never destroyed: tearing it down among other static destructors at exit
+    // would run after parts of Qt are gone.
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
 }
 
 } // namespace pelkor

@@ -169,4 +169,14 @@ TEST_F(PrinterTest, PrintTextAdvancesLikeThePrintStatement)
     EXPECT_NEAR(printer.currentY(), printer.textHeight(), 1e-9);
     EXPECT_GT(printer.textHeight(), 200); // about 10 points = 200 twips
     EXPECT_LT(printer.textHeight(), 300);
+
+    // Columns of the average character width; zones of 14 columns.
+    const double col = printer.columnWidth();
+    EXPECT_GT(col, 50);
+    printer.tabToColumn(10);
+    EXPECT_NEAR(printer.currentX(), 9 * col, 1e-9);
+    printer.nextPrintZone();
+    EXPECT_NEAR(printer.currentX(), 14 * col, 1e-9);
+    printer.nextPrintZone(); // at a zone start: on to the next one
+    EXPECT_NEAR(printer.currentX(), 28 * col, 1e-9);
 }
