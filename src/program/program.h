@@ -17,6 +17,7 @@
 #include "program/print_state.h"
 #include "program/router_state.h"
 #include "program/settings_state.h"
+#include "program/text_state.h"
 #include "program/tool_state.h"
 #include "program/view_links.h"
 #include "program/view_state.h"
@@ -43,6 +44,7 @@ struct Program {
     AppState app;
     PlacementState placement;
     DialogState dialogs;
+    TextState text;
 };
 
 // The name of a new, unsaved board.
