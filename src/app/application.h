@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace pelkor {
 
-// Runs the editor: creates the application object, the main form and the
+// Runs the editor: the manifest check, the main form's start-up and the
 // event loop. Returns the process exit code.
 int runEditor(int argc, char* argv[]);
 
-} // namespace pelkor
+// The command-line text: the arguments after the program name, joined by
+// blanks, taken whole as one path.
+std::string CommandLineText(int argc, char* argv[]);
+
+}  // namespace pelkor

@@ -57,10 +57,10 @@ struct AppState {
     // (The status-bar panels, the size slider HScroll2, its read-out Texte4
     // and CurseurImpose live in PlacementState.)
     std::string Caption = "Parvelonix 2008";  // title of the main window
-    // Check marks of the menu items by control name; an item not listed is
-    // not ticked. Design state: these five are ticked.
-    std::map<std::string, bool, std::less<>> Coches = {
-        {"deplacer", true}, {"Pas254", true}, {"millimetres", true}, {"FCuiComp", true}, {"AffNetList", true}};
+    // Check marks of the Zone menu's items by control name; an item not
+    // listed is not ticked; "deplacer" is ticked by design. (The view, grid
+    // and unit items keep theirs in ViewState.)
+    std::map<std::string, bool, std::less<>> Coches = {{"deplacer", true}};
 
     // --- recent-file menu ---------------------------------------------------
     // Captions of the menu items Nfichier(1 .. NbFichiers); [0] unused,
