@@ -242,3 +242,25 @@ std::vector<BoardXY> CompRPins(int R, double Ec, double Xn, double Yn)
 }
 
 } // namespace pelkor
+
+namespace pelkor {
+
+IcFootprint FootprintOfIc(int function, int M)
+{
+    if (function == 2)
+        return IcFootprint::Sil;
+    if (M > 43)
+        return IcFootprint::Plcc;
+    return function == 1 ? IcFootprint::DipSwitch : IcFootprint::Dil;
+}
+
+std::vector<PinPad> IcPins(int function, int R, int M, double Xn, double Yn, int LD, int DC, int Fa)
+{
+    switch (FootprintOfIc(function, M)) {
+    case IcFootprint::Sil: return SilPins(R, M, Xn, Yn);
+    case IcFootprint::Plcc: return PlccPins(R, M, Xn, Yn);
+    default: return DilPins(R, M, Xn, Yn, LD, DC, Fa);
+    }
+}
+
+} // namespace pelkor

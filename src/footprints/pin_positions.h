@@ -84,3 +84,16 @@ std::vector<BoardXY> CompPins(int R, double Lb, double Lf, int Tc, double Xn, do
 std::vector<BoardXY> CompRPins(int R, double Ec, double Xn, double Yn);
 
 } // namespace pelkor
+
+namespace pelkor {
+
+// ---- Which footprint an IC record takes ---------------------------------------------------
+// The function decides first: a SIL part keeps its SIL footprint whatever its
+// pin count; other records of more than 43 pins are PLCC sockets; function 1
+// is a DIP switch and any other value a DIL IC.
+enum class IcFootprint { Dil, DipSwitch, Sil, Plcc };
+IcFootprint FootprintOfIc(int function, int M);
+// The pins of an IC record by its footprint.
+std::vector<PinPad> IcPins(int function, int R, int M, double Xn, double Yn, int LD, int DC, int Fa);
+
+} // namespace pelkor
