@@ -1,6 +1,7 @@
 #include "footprints/dialogs/dialog_controls.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -79,6 +80,24 @@ void VbScrollBar::clickArrow(bool towardsMaximum)
     // The slider's add step moves down or right, which is towards the
     // maximum in both directions of range.
     triggerAction(towardsMaximum ? SliderSingleStepAdd : SliderSingleStepSub);
+}
+
+void VbScrollBar::keyPressEvent(QKeyEvent* event)
+{
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(event); return;
+    }
+    triggerAction(action);
+    event->accept();
 }
 
 void VbScrollBar::dragThumbTo(int v)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QKeyEvent;
 class QButtonGroup;
 class QRadioButton;
 class QWidget;
@@ -52,6 +53,11 @@ public:
     void clickArrow(bool towardsMaximum);
     void dragThumbTo(int v);  // presses the thumb (once) and moves it
     void releaseThumb();
+
+protected:
+    // Arrow keys step towards the maximum going right or down, page keys by
+    // the large change, Home and End go to the minimum and the maximum.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int toSlider(int v) const;

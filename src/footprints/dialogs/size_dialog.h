@@ -46,7 +46,6 @@ private:
     void changeHauteur(int w);
     void display(const AffichageTaille& a);
     void showValue(double v);
-    void putBar(VbScrollBar& bar, int value);
 
     std::unique_ptr<Picture> image2_;
     PictureWidget* image2Widget_ = nullptr;

@@ -1,0 +1,60 @@
+// The component options dialog (form Fils): lead length of two-lead parts
+// and pad radius of the pads placed with them; and the menu handler
+// DimFils that opens it and keeps the current two-lead size on the grid.
+#pragma once
+
+#include "footprints/dialogs/option_dialog.h"
+
+#include <memory>
+
+class QCheckBox;
+
+namespace pelkor {
+
+class Picture;
+class VbOptionArray;
+
+class FilsDialog : public OptionDialog {
+    Q_OBJECT
+public:
+    FilsDialog(Program& p, SettingsWriter settings, QWidget* parent = nullptr);
+    ~FilsDialog() override;
+
+    // After the settings file was read: marks the lead-length option of
+    // LongFils and the pad option of DiamPastComp (out-of-range values take
+    // the nearest option) and makes both values those of the marks.
+    void markFromSettings();
+
+    VbOptionArray& longueurFils() { return *option3D1_; }   // Option3D1(0..3)
+    VbOptionArray& diametrePastilles() { return *option3D2_; }  // Option3D2(0..2)
+    QCheckBox& enregistrer() { return *check3D1_; }          // Check3D1
+    Picture& croquis() { return *sketch_; }                  // the lead-length sketch, in twips
+
+protected:
+    void acceptChoices() override;
+
+private:
+    void drawSketch();
+
+    SettingsWriter settings_;
+    std::unique_ptr<Picture> sketch_;
+    std::unique_ptr<VbOptionArray> option3D1_;
+    std::unique_ptr<VbOptionArray> option3D2_;
+    QCheckBox* check3D1_ = nullptr;
+};
+
+// The pin distance of the current two-lead size: LongFils + LongComp(TailleComp).
+int DistanceBrochesActuelle(const Program& p);
+
+// After the dialog: sets the body length of the current size so that its
+// pins, s apart before, lie a whole number of grid steps apart with the new
+// lead length (halves to even), the body at least 10 and at most 100 long.
+// Only the through-hole axial sizes 0 to 3 have leads; the radial and SMD
+// sizes keep their length.
+void RecaleCorpsSurGrille(Program& p, int s);
+
+// The menu item DimFils: shows the dialog modally, re-grids after OK and
+// redraws the board.
+void DimFils(Program& p, FilsDialog& dialog);
+
+}  // namespace pelkor
