@@ -1,8 +1,8 @@
 // Program-wide values that the board view reads or writes but that belong
-// to its neighbours: the board extents of the document, the placement
-// ghost, mouse point and text-image values of placement, the edit
-// selection and frame, the zone rectangle, and the hooks into the
-// manufacturing views. They live here until their own subsystem takes them
+// to its neighbours: the board extents of the document, the text-image
+// values of the text tool, the edit selection and frame, the zone
+// rectangle, and the hooks into the manufacturing views. (The ghost, the
+// mouse point and CurseurImpose are in PlacementState.) They live here until their own subsystem takes them
 // over; every field keeps its program name.
 #pragma once
 
@@ -28,12 +28,6 @@ struct ManufacturingViewHooks {
 struct ViewLinks {
     // Board extents as CalculDimensionsCircuit last left them.
     int32_t XMin = 0, YMin = 0, XMax = 0, YMax = 0;
-
-    // Placement: the ghost, the last snapped mouse point, the size slider.
-    int16_t FantomeVisible = 0;    // 1 while a placement ghost is on the picture
-    int32_t XFantome = 0, YFantome = 0;
-    int32_t XSouris = 0, YSouris = 0;
-    int16_t CurseurImpose = 0;     // 1: the next slider change shows the current value
 
     // The text image: what PrepareImageTexte renders into Image3.
     std::string TexteSaisi;
