@@ -1,4 +1,5 @@
 #include "footprints/pin_positions.h"
+#include "footprint_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +10,7 @@
 namespace pelkor {
 namespace {
 
-BoardXY At(double x, double y) { return {x, y}; }
-
-} // namespace
-
-void PrintTo(const BoardXY& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-void PrintTo(const PinPad& p, std::ostream* os)
-{
-    *os << "pin " << p.number << " at (" << p.centre.x << ", " << p.centre.y << ") row " << p.row;
-}
-
-namespace {
+using test::At;
 
 // Pin number -> centre, for packages that number every pad once.
 std::map<int, BoardXY> ByNumber(const std::vector<PinPad>& pins)
