@@ -1,0 +1,290 @@
+// The real main window, offscreen: start-up, language change, quit, the
+// file commands through its menus and toolbars.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QToolBar>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "app_test_support.h"
+#include "document/board_file.h"
+#include "document/text_items.h"
+#include "program/settings_file.h"
+
+namespace pelkor {
+namespace {
+
+void ClickChild(QWidget* form, const char* name)
+{
+    auto* button = form->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+
+struct Harness {
+    std::filesystem::path home;
+    test::ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<MainWindow> window;
+    bool terminated = false;
+
+    explicit Harness(std::filesystem::path folder) : home(std::move(folder))
+    {
+        test::EnsureApp();
+        MainWindowOptions options;
+        options.home = home;
+        options.programFolder = home;
+        auto scripted = std::make_unique<test::ScriptedPrompts>();
+        prompts = scripted.get();
+        options.prompts = std::move(scripted);
+        window = std::make_unique<MainWindow>(std::move(options));
+        window->onTerminate = [this] { terminated = true; };
+    }
+
+    // The start-up with a settings file present: the about box is shown and
+    // closed with its OK button.
+    void start(const std::string& commandLine = "")
+    {
+        test::WhenModal([](QWidget* about) {
+            EXPECT_EQ(about->objectName(), QStringLiteral("about"));
+            ClickChild(about, "Command3D1");
+        });
+        window->Demarrage(commandLine);
+    }
+
+    Program& p() { return window->program(); }
+    QString menuTitle(const char* name) { return window->menu(name)->title(); }
+};
+
+void WriteSettings(const std::filesystem::path& home, int16_t langue = 0)
+{
+    Program p;
+    SetStartupDefaults(p);
+    p.language.NumLangue = langue;
+    ASSERT_TRUE(EcritureIni(p, home, WindowPlacement{600, 900, 10000, 8000}).ok);
+}
+
+Board SmallBoard()
+{
+    Board b;
+    AppendRecord(b.TabPistes, b.NbPistes, Track{0, 0, 100, 0, 2, 0});
+    AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{0, 0, 4, 0});
+    AppendRecord(b.TabTextes, b.NbTextes, BoardText{10, 20, 6, 0, 0, 0, "R1", "Arial"});
+    return b;
+}
+
+TEST(MainWindow, FirstStartWithoutSettingsThenQuitWithNo)
+{
+    Harness h(test::FreshFolder());
+    h.window->Demarrage("");
+    ASSERT_EQ(h.prompts->shown.size(), 1u) << "the settings error, and no about box";
+    EXPECT_EQ(h.prompts->shown[0].title, "File ini error");
+    EXPECT_EQ(h.menuTitle("Fichier"), QStringLiteral("&Files"));
+    EXPECT_EQ(h.window->menuItem("Nouveau")->text(), QStringLiteral("&New"));
+    EXPECT_EQ(h.window->toolbarButton("ToolBar1", 13)->toolTip(), QStringLiteral("Undo"));
+    EXPECT_EQ(h.window->menuItem("Couleur")->text(), QStringLiteral("Co&lors"));
+    EXPECT_EQ(h.window->windowTitle(), QStringLiteral("Parvelonix 2008"));
+    EXPECT_EQ(h.p().view.Zoom, 1);
+    EXPECT_EQ(h.p().parts.YPastDIL, 4);
+    EXPECT_EQ(h.p().document.NomFichier, "Circuit1.Ci");
+    EXPECT_TRUE(h.window->recentItems().isEmpty());
+    EXPECT_TRUE(h.window->menuItem("Pas254")->isChecked());
+    EXPECT_TRUE(h.window->menuItem("millimetres")->isChecked());
+    EXPECT_EQ(h.window->statusPanel(1)->text(), QStringLiteral("Aide contextuelle"));
+
+    h.prompts->answers = {MessageAnswer::No};
+    h.window->Quitter();
+    EXPECT_TRUE(h.terminated);
+    EXPECT_EQ(h.prompts->shown.back().title, "Exit") << "Texte(68) in English";
+    EXPECT_TRUE(std::filesystem::exists(h.home / "Pelkor8.ini"));
+    EXPECT_EQ(ReadFileBytes(h.home / "NomsFich"), " 1 \r\n");
+}
+
+TEST(MainWindow, LanguageChangedInThePreferencesIsKeptForTheNextStart)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    {
+        Harness h(home);
+        h.start();
+        EXPECT_EQ(h.menuTitle("Fichier"), QStringLiteral("&Fichiers")) << "NumLangue 0 gives French";
+        EXPECT_EQ(h.p().language.FichierAide, home / "PelkorFR.chm");
+        EXPECT_EQ(h.window->effacement()->windowTitle(), QStringLiteral("Effacement"));
+
+        test::WhenModal([](QWidget* prefere) {
+            EXPECT_EQ(prefere->objectName(), QStringLiteral("Prefere"));
+            ClickChild(prefere, "Langue_2");
+            ClickChild(prefere, "Command3D1");
+        });
+        h.window->menuItem("Preference")->trigger();
+        EXPECT_EQ(h.p().language.NumLangue, 2);
+        EXPECT_EQ(h.menuTitle("Fichier"), QStringLiteral("&Archivo"));
+        EXPECT_EQ(h.window->effacement()->windowTitle(), QString::fromUtf8("Cancelacíon"));
+        EXPECT_EQ(h.p().language.FichierAide, home / "PelkorESP.chm");
+
+        h.prompts->answers = {MessageAnswer::No};
+        h.window->Quitter();
+        EXPECT_TRUE(h.terminated);
+    }
+    Program reread;
+    SetStartupDefaults(reread);
+    ASSERT_TRUE(LectureIni(reread, home).ok);
+    EXPECT_EQ(reread.language.NumLangue, 2);
+
+    Harness next(home);
+    next.start();
+    EXPECT_EQ(next.menuTitle("Fichier"), QStringLiteral("&Archivo"));
+    EXPECT_EQ(next.window->menuItem("Nouveau")->text(), QStringLiteral("&Nuevo"));
+}
+
+TEST(MainWindow, CommandLineBoardUndoRedoSaveAsAndReopen)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home, 1);
+    const auto fixture = home / "fixture.ci";
+    EcritureCircuit(fixture, SmallBoard(), BoardSettings{});
+    std::ofstream(home / "NomsFich", std::ios::binary) << " 2 \r\n/older/board.ci\r\n";
+
+    Harness h(home);
+    h.start(fixture.string());
+    Board& board = h.window->board();
+    EXPECT_EQ(h.p().document.NomFichier, fixture.string());
+    EXPECT_EQ(board.NbTextes, 2);
+    EXPECT_EQ(h.window->windowTitle(), QStringLiteral("Parvelonix 2008")) << "the language pass sets the title";
+    ASSERT_EQ(h.window->recentItems().size(), 2);
+    EXPECT_EQ(h.window->recentItems()[0]->text(), QString::fromStdString(fixture.string()));
+
+    // Three pads placed, each release recording a step.
+    for (int i = 1; i <= 3; ++i) {
+        AppendRecord(board.TabPastRondes, board.NbPastRondes, RoundPad{10 * i, 50, 3, 0});
+        h.window->ring().AvanceAnnulation(board, BoardSettings{});
+    }
+    EXPECT_EQ(board.NbPastRondes, 5);
+    h.window->toolbarButton("ToolBar1", 13)->trigger();
+    h.window->toolbarButton("ToolBar1", 13)->trigger();
+    EXPECT_EQ(board.NbPastRondes, 3);
+    h.window->toolbarButton("ToolBar1", 14)->trigger();
+    EXPECT_EQ(board.NbPastRondes, 4);
+    EXPECT_EQ(h.p().tools.Outil, 0);
+    h.window->menuItem("Annuler")->trigger();
+    EXPECT_EQ(board.NbPastRondes, 3);
+    h.window->menuItem("Retablir")->trigger();
+    EXPECT_EQ(board.NbPastRondes, 4);
+
+    const auto saved = home / "new name.ci";
+    h.prompts->files = {saved.string()};
+    h.window->toolbarButton("ToolBar1", 2)->trigger();
+    const std::string bytes = ReadFileBytes(saved);
+    EXPECT_EQ(bytes, BoardFileText(board, BoardSettings{}));
+    EXPECT_EQ(h.window->windowTitle(), QString::fromStdString("Parvelonix 2008 " + saved.string()));
+
+    h.prompts->files = {saved.string()};
+    h.window->menuItem("Ouvrir")->trigger();
+    EXPECT_EQ(board.NbPastRondes, 4);
+    EXPECT_EQ(BoardFileText(board, BoardSettings{}), bytes) << "what is read back writes the same bytes";
+    EXPECT_EQ(h.window->recentItems().size(), 3);
+    EXPECT_EQ(h.window->recentItems()[0]->text(), QString::fromStdString(saved.string()));
+}
+
+TEST(MainWindow, EraseButtonEmptiesTheTicksOfItsDialog)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    const auto fixture = home / "fixture.ci";
+    EcritureCircuit(fixture, SmallBoard(), BoardSettings{});
+    Harness h(home);
+    h.start(fixture.string());
+    test::WhenModal([](QWidget* erase) {
+        EXPECT_EQ(erase->objectName(), QStringLiteral("Effacement"));
+        ClickChild(erase, "Check3D1_4");
+        ClickChild(erase, "Command3D1");
+    });
+    h.window->toolbarButton("ToolBar1", 7)->trigger();
+    EXPECT_EQ(h.window->board().NbTextes, 1);
+    EXPECT_EQ(h.window->board().NbPistes, 2);
+    EXPECT_EQ(h.window->board().NbPastRondes, 2);
+    EXPECT_EQ(h.p().document.NomFichier, fixture.string());
+
+    test::WhenModal([](QWidget* erase) { ClickChild(erase, "Command3D2"); });
+    h.window->menuItem("Nouveau")->trigger();
+    EXPECT_EQ(h.window->board().NbPistes, 2) << "Annuler erases nothing";
+}
+
+TEST(MainWindow, YesWithACancelledSaveKeepsTheEditorOpen)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    Harness h(home);
+    h.start();
+    h.prompts->answers = {MessageAnswer::Yes};
+    h.window->Quitter();
+    EXPECT_FALSE(h.terminated);
+    EXPECT_FALSE(std::filesystem::exists(home / "NomsFich"));
+
+    h.window->show();
+    h.prompts->answers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(h.window->close()) << "Cancel keeps the window";
+    EXPECT_FALSE(h.terminated);
+
+    const auto saved = home / "kept.ci";
+    h.prompts->answers = {MessageAnswer::Yes};
+    h.prompts->files = {saved.string()};
+    EXPECT_TRUE(h.window->close());
+    EXPECT_TRUE(h.terminated);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_FALSE(std::filesystem::exists(home / "NomsFich")) << "the close box does not write the list";
+}
+
+TEST(MainWindow, AFailedSettingsWriteAfterOkIsReported)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    Harness h(home);
+    h.start();
+    std::filesystem::remove_all(home);
+    std::ofstream(home) << "a file where the folder was";
+    test::WhenModal([](QWidget* colours) { ClickChild(colours, "Command3D1"); });
+    h.window->menuItem("Couleur")->trigger();
+    ASSERT_FALSE(h.prompts->shown.empty());
+    EXPECT_EQ(h.prompts->shown.back().title, h.p().language.Texte[29]);
+}
+
+TEST(MainWindow, ToolbarsMirrorTheirState)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    Harness h(home);
+    h.start();
+    QAction* pads = h.window->toolbarButton("Toolbar3", 1);
+    QAction* ic = h.window->toolbarButton("Toolbar2", 1);
+    pads->trigger();
+    EXPECT_TRUE(pads->isChecked());
+    EXPECT_EQ(h.window->statusPanel(1)->text(), QString::fromStdString(h.p().language.Texte[50]));
+    ic->trigger();
+    EXPECT_TRUE(ic->isChecked());
+    EXPECT_FALSE(pads->isChecked());
+    EXPECT_EQ(h.p().tools.Outil, 21);
+    h.window->toolbarButton("ToolBar1", 16)->trigger();
+    EXPECT_EQ(h.window->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("2"));
+    EXPECT_TRUE(ic->isChecked()) << "zoom leaves the pressed buttons of the other toolbars";
+    EXPECT_EQ(h.p().tools.Outil, 21);
+
+    if (const char* dir = std::getenv("PELKOR_SCREENSHOT_DIR")) {
+        h.window->resize(1000, 700);
+        h.window->show();
+        QApplication::processEvents();
+        h.window->grab().save(QString::fromUtf8(dir) + "/main_window.png");
+    }
+}
+
+}  // namespace
+}  // namespace pelkor
