@@ -156,6 +156,11 @@ void TailleDialog::presetForTool()
     }
 }
 
+void TailleDialog::setTexte1(const QString& text)
+{
+    setControlText("Texte1", text);
+}
+
 void TailleDialog::changeTaille(int v)
 {
     if (auto a = ChangeTaille(p_, v))

@@ -31,6 +31,8 @@ public:
     // Small and large change of the size bar from the grid step the grid
     // items left (ViewState::PasDefilementDimensions; 0 keeps them).
     void syncBarSteps();
+    // Writes Texte1 as a toolbar button does.
+    void setTexte1(const QString& text);
 
     VbScrollBar& barreTaille() { return *defilementH1_; }   // DéfilementH1
     VbScrollBar& barreHauteur() { return *defilementV1_; }  // DéfilementV1
