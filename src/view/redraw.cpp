@@ -5,7 +5,7 @@
 #include "platform/tarvex32.h"
 #include "program/program.h"
 #include "view/board_view.h"
-#include "view/footprint_calls.h"
+#include "footprints/footprints.h"
 #include "view/grid.h"
 #include "view/primitives.h"
 
@@ -90,7 +90,7 @@ void TraceSurfaces(const Board& b, Program& p, Picture& im)
     }
 }
 
-void TraceComposantsDiscrets(const Board& b, Program& p, Picture& im, const FootprintCalls& f)
+void TraceComposantsDiscrets(const Board& b, Program& p, Picture& im)
 {
     for (int32_t i = 1; i < b.NbTrans; ++i) {
         const DiscretePart& t = b.TabTrans[size_t(i)];
@@ -100,44 +100,44 @@ void TraceComposantsDiscrets(const Board& b, Program& p, Picture& im, const Foot
         im.setFillStyle(kFillSolid);
         im.setFillColor(c);
         im.setDrawMode(DrawModes::MaskPen);
-        f.TracePastTrans(im, p, t.orientation, t.x, t.y, c, 0, t.kind);
-        f.TraceTrans(im, p, t.orientation, t.x, t.y, kBlack, t.kind);
+        TracePastTrans(im, t.orientation, t.x, t.y, c, 0, t.kind);
+        TraceTrans(im, t.orientation, t.x, t.y, kBlack, t.kind);
         im.setDrawMode(DrawModes::CopyPen);
-        f.TraceTrousTrans(im, p, t.orientation, t.x, t.y, t.kind);
+        TraceTrousTrans(im, t.orientation, t.x, t.y, t.kind);
     }
 }
 
-void TraceCircuitIntegre(const IcPart& d, Program& p, Picture& im, const FootprintCalls& f)
+void TraceCircuitIntegre(const IcPart& d, Program& p, Picture& im)
 {
     const VbColor c = CouleurFace(p, d.face);
     const int16_t R = d.orientation, M = d.pins;
     if (M < kPinsPlcc && d.function >= FunctionSil) {
         im.setDrawMode(DrawModes::MaskPen);
-        f.SILTrace(im, p, R, M, d.x, d.y, c, p.parts.XPastDIL, p.parts.YPastDIL);
+        SILTrace(im, R, M, d.x, d.y, c, p.parts.XPastDIL, p.parts.YPastDIL);
         im.setDrawMode(DrawModes::CopyPen);
-        f.SILTrous(im, p, R, M, d.x, d.y);
+        SILTrous(im, R, M, d.x, d.y);
     } else if (M < kPinsPlcc) {
         im.setDrawMode(DrawModes::MaskPen);
-        f.TracePastillesDIL(im, p, R, M, d.x, d.y, c, p.parts.XPastDIL, p.parts.YPastDIL,
+        TracePastillesDIL(im, R, M, d.x, d.y, c, p.parts.XPastDIL, p.parts.YPastDIL,
                             d.rowSpacing, d.smd);
         im.setDrawMode(DrawModes::CopyPen);
-        f.TraceTrousDIL(im, p, R, M, d.x, d.y, d.rowSpacing, d.smd);
+        TraceTrousDIL(im, R, M, d.x, d.y, d.rowSpacing, d.smd);
         im.setForeColor(kBlack);
-        f.TraceNumerosDIL(im, p, R, M, d.x, d.y, d.rowSpacing, d.face, d.smd);
+        TraceNumerosDIL(im, p, R, M, d.x, d.y, d.rowSpacing, d.face, d.smd);
     } else {
         im.setDrawMode(DrawModes::MaskPen);
         im.setFillStyle(kFillSolid);
         im.setFillColor(c);
-        f.TracePLCCPastilles(im, p, R, M, d.x, d.y, c, kPlccPadHalfSize);
+        TracePLCCPastilles(im, R, M, d.x, d.y, c, kPlccPadHalfSize);
         im.setDrawMode(DrawModes::CopyPen);
         im.setFillColor(kWhite);
-        f.TracePLCCTrous(im, p, R, M, d.x, d.y);
+        TracePLCCTrous(im, R, M, d.x, d.y);
         im.setForeColor(kBlack);
-        f.TracePLCCNumeros(im, p, R, M, d.x, d.y);
+        TracePLCCNumeros(im, p, R, M, d.x, d.y);
     }
 }
 
-void TraceCircuitsIntegres(const Board& b, Program& p, Picture& im, const FootprintCalls& f)
+void TraceCircuitsIntegres(const Board& b, Program& p, Picture& im)
 {
     im.setDrawMode(DrawModes::CopyPen);
     im.setFillStyle(kFillSolid);
@@ -145,11 +145,11 @@ void TraceCircuitsIntegres(const Board& b, Program& p, Picture& im, const Footpr
     for (int32_t i = 1; i < b.NbDip; ++i) {
         const IcPart& d = b.TabDip[size_t(i)];
         if (ComposantVisible(d.face, p.view.VueFaces))
-            TraceCircuitIntegre(d, p, im, f);
+            TraceCircuitIntegre(d, p, im);
     }
 }
 
-void TraceSubDs(const Board& b, Program& p, Picture& im, const FootprintCalls& f)
+void TraceSubDs(const Board& b, Program& p, Picture& im)
 {
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& s = b.TabSubD[size_t(i)];
@@ -158,10 +158,10 @@ void TraceSubDs(const Board& b, Program& p, Picture& im, const FootprintCalls& f
         im.setFillColor(c);
         im.setForeColor(c);
         im.setDrawMode(DrawModes::MaskPen);
-        f.TraceSubDPastilles(im, p, s.orientation, s.pins, s.x, s.y, c, s.padRadius);
+        TraceSubDPastilles(im, s.orientation, s.pins, s.x, s.y, c, s.padRadius);
         im.setDrawMode(DrawModes::CopyPen);
         im.setFillColor(kWhite);
-        f.TraceSubDTrous(im, p, s.orientation, s.pins, s.x, s.y);
+        TraceSubDTrous(im, s.orientation, s.pins, s.x, s.y);
     }
 }
 
@@ -207,14 +207,13 @@ void TracePastilles(const Board& b, Program& p, Picture& im)
 void PasseCuivre(const Board& b, Program& p, BoardScreen& screen, bool textes)
 {
     Picture& im = screen.Image1;
-    const FootprintCalls& f = Footprints();
     VueFacesDepuisMenu(p.view);
     TraceContour(im, b, p, 0, p.colours.CouleurVernis, p.colours.CouleurVernis);
     TracePistes(b, p, im);
     TraceSurfaces(b, p, im);
-    TraceComposantsDiscrets(b, p, im, f);
-    TraceCircuitsIntegres(b, p, im, f);
-    TraceSubDs(b, p, im, f);
+    TraceComposantsDiscrets(b, p, im);
+    TraceCircuitsIntegres(b, p, im);
+    TraceSubDs(b, p, im);
     TracePastilles(b, p, im);
     TraceSerigraphie(b, p, screen, textes);
     p.colours.CouleurCourante = CouleurFace(p, p.tools.Face);

@@ -3,7 +3,7 @@
 #include "platform/vb_numerics.h"
 #include "program/program.h"
 #include "view/board_view.h"
-#include "view/footprint_calls.h"
+#include "footprints/footprints.h"
 #include "view/primitives.h"
 #include "view/text_rotation.h"
 
@@ -15,56 +15,56 @@ constexpr int kPinsPlcc = 44;
 constexpr VbColor kViolet = 0x800080;
 constexpr VbColor kJaune = 0x00FFFF;
 
-void TraceCorps(const Board& b, Program& p, Picture& im, const FootprintCalls& f)
+void TraceCorps(const Board& b, Picture& im)
 {
     for (int32_t i = 1; i < b.NbComp; ++i) {
         const TwoLeadPart& c = b.TabComp[size_t(i)];
-        f.TraceCorpsAxial(im, p, c.orientation, c.bodyLength, c.bodyWidth, c.sizeIndex,
+        TraceCorpsAxial(im, c.orientation, c.bodyLength, c.bodyWidth, c.sizeIndex,
                           c.leadLength, c.x, c.y, kBlack);
     }
     for (int32_t i = 1; i < b.NbCompR; ++i) {
         const RadialPart& c = b.TabCompR[size_t(i)];
-        f.TraceCorpsCondensateur(im, p, c.orientation, c.leadSpacing, c.bodyDiameter, c.x, c.y,
+        TraceCorpsCondensateur(im, c.orientation, c.leadSpacing, c.bodyDiameter, c.x, c.y,
                                  kBlack);
     }
 }
 
 // Discrete parts of the copper side only: the others are seen from below.
-void TraceContoursDiscrets(const Board& b, Program& p, Picture& im, const FootprintCalls& f)
+void TraceContoursDiscrets(const Board& b, Program& p, Picture& im)
 {
     for (int32_t i = 1; i < b.NbTrans; ++i) {
         const DiscretePart& t = b.TabTrans[size_t(i)];
         if (t.face != 0)
             continue;
         im.setForeColor(kBlack);
-        f.TraceTrans(im, p, t.orientation, t.x, t.y, kBlack, t.kind);
-        f.TraceTransBroches(im, p, t.orientation, t.x, t.y, t.kind);
+        TraceTrans(im, t.orientation, t.x, t.y, kBlack, t.kind);
+        TraceTransBroches(im, p, t.orientation, t.x, t.y, t.kind);
     }
 }
 
-void TraceBoitiers(const Board& b, Program& p, Picture& im, const FootprintCalls& f)
+void TraceBoitiers(const Board& b, Program& p, Picture& im)
 {
     for (int32_t i = 1; i < b.NbDip; ++i) {
         const IcPart& d = b.TabDip[size_t(i)];
         const int16_t R = d.orientation, M = d.pins;
         if (M >= kPinsPlcc)
-            f.TracePLCCContour(im, p, R, M, d.x, d.y, kBlack);
+            TracePLCCContour(im, R, M, d.x, d.y, kBlack);
         else if (d.function == FunctionIc)
-            f.TraceBoitierDIL(im, p, R, M, d.x, d.y, kBlack, d.rowSpacing, d.smd);
+            TraceBoitierDIL(im, R, M, d.x, d.y, kBlack, d.rowSpacing, d.smd);
         else if (d.function == FunctionDipSwitch)
-            f.TraceInterDILComp(im, p, R, M, d.x, d.y, kBlack, d.rowSpacing, d.smd);
+            TraceInterDILComp(im, R, M, d.x, d.y, kBlack, d.rowSpacing, d.smd);
         else if (d.function == FunctionSil)
-            f.SILComp(im, p, R, M, d.x, d.y, kBlack);
+            SILComp(im, R, M, d.x, d.y, kBlack);
     }
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& s = b.TabSubD[size_t(i)];
         im.setDrawMode(DrawModes::CopyPen);
-        f.TraceSubDContour(im, p, s.orientation, s.pins, s.x, s.y, kBlack);
-        f.TraceSubDNumeros(im, p, s.orientation, s.pins, s.x, s.y);
+        TraceSubDContour(im, s.orientation, s.pins, s.x, s.y, kBlack);
+        TraceSubDNumeros(im, p, s.orientation, s.pins, s.x, s.y);
     }
 }
 
-void TraceRectangles(const Board& b, Program& p, Picture& im, const FootprintCalls& f)
+void TraceRectangles(const Board& b, Program& p, Picture& im)
 {
     for (int32_t i = 1; i < b.NbRect; ++i) {
         const Rectangle& r = b.TabRect[size_t(i)];
@@ -85,10 +85,10 @@ void TraceRectangles(const Board& b, Program& p, Picture& im, const FootprintCal
             im.box(r.x1, r.y1, r.x2, r.y2, kBlack);
             break;
         case RectLyingHeatSink:
-            f.TraceRadiateurCouche(im, p, r.x1, r.y1, r.x2, r.y2, r.orientation, kBlack);
+            TraceRadiateurCouche(im, r.x1, r.y1, r.x2, r.y2, r.orientation, kBlack);
             break;
         case RectStandingHeatSink:
-            f.TraceRadiateurDebout(im, p, r.x1, r.y1, r.x2, r.y2, r.orientation, kBlack);
+            TraceRadiateurDebout(im, r.x1, r.y1, r.x2, r.y2, r.orientation, kBlack);
             break;
         default:
             break;
@@ -143,21 +143,20 @@ void TraceTexte(const BoardText& t, Program& p, BoardScreen& screen)
 void TraceSerigraphie(const Board& board, Program& p, BoardScreen& screen, bool textes)
 {
     Picture& im = screen.Image1;
-    const FootprintCalls& f = Footprints();
     im.hideCaret();
     im.setDrawMode(DrawModes::MaskPen);
     im.setFillStyle(kFillTransparent);
     im.setDrawWidth(1);
     im.setForeColor(kBlack);
 
-    TraceCorps(board, p, im, f);
-    TraceContoursDiscrets(board, p, im, f);
-    TraceBoitiers(board, p, im, f);
+    TraceCorps(board, im);
+    TraceContoursDiscrets(board, p, im);
+    TraceBoitiers(board, p, im);
     for (int32_t i = 1; i < board.NbLignes; ++i) {
         const SilkLine& l = board.TabLignes[size_t(i)];
         im.line(l.x1, l.y1, l.x2, l.y2, kBlack);
     }
-    TraceRectangles(board, p, im, f);
+    TraceRectangles(board, p, im);
     if (p.view.AffNetList)
         TraceLiaisons(board, p, im);
     for (int32_t i = 1; i < board.NbCercles; ++i) {

@@ -54,8 +54,9 @@ TEST_F(RedrawTest, RoundPadsFollowTheFaceTable)
         view(c.item);
         for (int f = 0; f < 4; ++f) {
             EXPECT_EQ(at(-60 + 40 * f + 3, 0), c.expected[f]) << int(c.item) << " face " << f;
-            if (c.expected[f] != none)
+            if (c.expected[f] != none) {
                 EXPECT_EQ(at(-60 + 40 * f, 0), kWhite) << "drill hole";
+            }
         }
     }
 }
@@ -181,6 +182,44 @@ TEST_F(RedrawTest, TextsAreXorCopiesTurnedByTheirAngle)
     // A second copy at the same place removes them.
     TraceSerigraphie(board, p, screen);
     EXPECT_EQ(count(-100, -100, 100, 100, kBlack), 0);
+}
+
+TEST_F(RedrawTest, SilkscreenOutlinesByKindFunctionAndFace)
+{
+    auto silk = [&] {
+        image1.cls();
+        TraceSerigraphie(board, p, screen);
+        return count(-100, -100, 100, 100, kBlack);
+    };
+    IcPart ic;
+    ic.pins = 8;
+    ic.orientation = 39;
+    ic.rowSpacing = 30;
+    ic.function = 3;
+    Add(board.TabDip, board.NbDip, ic);
+    EXPECT_EQ(silk(), 0);  // no outline for an unknown function
+    board.TabDip[1].pins = 44;
+    EXPECT_GT(silk(), 20);  // a PLCC whatever the function
+    board.TabDip.resize(1);
+    board.NbDip = 1;
+
+    DiscretePart t;
+    t.kind = 1;
+    t.face = 1;
+    t.orientation = 39;
+    Add(board.TabTrans, board.NbTrans, t);
+    EXPECT_EQ(silk(), 0);  // seen from below: neither outline nor letters
+    board.TabTrans[1].face = 0;
+    EXPECT_GT(silk(), 20);
+    board.TabTrans.resize(1);
+    board.NbTrans = 1;
+
+    Add(board.TabRect, board.NbRect, Rectangle{-60, -60, 60, 60, 39, RectBoardEdge});
+    EXPECT_EQ(silk(), 0);  // board edges belong to TraceContour
+    board.TabRect[1] = Rectangle{0, 0, 60, 20, 39, 13};
+    p.tools.PasConnecteur = 10;
+    EXPECT_GT(silk(), 20);
+    EXPECT_EQ(p.tools.PasConnecteur, 5);  // a connector outline at pitch 5
 }
 
 TEST_F(RedrawTest, DrillPlanShowsNoTextAndKeepsTheTextTool)
