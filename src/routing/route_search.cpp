@@ -459,6 +459,10 @@ bool RoutageLiaison(GrilleRoutage& g, RechercheRoutage& travail, Cellule depart,
     travail.NouvelleRecherche();
     if (!g.InGrid(depart.col, depart.row) || !g.InGrid(arrivee.col, arrivee.row))
         return false;
+    // Both ends in one cell: the search would meet the target from a
+    // neighbour and report a route without a single track.
+    if (depart == arrivee)
+        return false;
     if (!travail.Search(g, depart, arrivee))
         return false;
     if (!travail.BackTrace(g, depart, arrivee))

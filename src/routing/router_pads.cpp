@@ -194,10 +194,11 @@ FaceIndex BuildFaceIndex(const Board& b, int16_t fa)
         if (ic.face != fa)
             return;
         if (IsPlcc(ic)) {
-            const std::vector<PlccGroup> groups = PlccPinGroups(ic);
-            for (size_t g = 0; g < groups.size(); ++g)
-                for (const PinPoint& p : groups[g].p)
-                    idx.ics.Add(p, {i, int32_t(g), p, true});
+            // A corner pin belongs to two sides: the socket gives one pad per
+            // connection end, however many of its positions lie there.
+            for (const PlccGroup& g : PlccPinGroups(ic))
+                for (const PinPoint& p : g.p)
+                    idx.ics.Add(p, {i, 0, p, true});
             return;
         }
         const std::vector<PinPoint> pins = LinePinPositions(ic);
