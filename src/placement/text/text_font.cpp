@@ -31,8 +31,11 @@ void PoliceImage1(const Program& p, Picture& image1)
 void AppliquePoliceTexte(Program& p, Picture& image1)
 {
     const PoliceDialogue& d = p.text.Dialogue1;
-    p.tools.PoliceTexte = d.FontName;
-    p.tools.TailleTexte = d.FontSize;
+    // A nameless or sizeless choice would make texts nobody can see.
+    if (!d.FontName.empty())
+        p.tools.PoliceTexte = d.FontName;
+    if (d.FontSize > 0)
+        p.tools.TailleTexte = d.FontSize;
     p.tools.GrasTexte = Drapeau(d.FontBold);
     p.tools.ItaliqueTexte = Drapeau(d.FontItalic);
     PoliceImage1(p, image1);

@@ -8,8 +8,9 @@ struct Program;
 class Picture;
 
 // Makes the font dialog's current choice (Dialogue1) the text tool's font
-// and Image1's font (at Zoom x its size). Called when the text tool is
-// chosen and at the first key of every new text.
+// and Image1's font (at Zoom x its size); an empty name or a size of 0 or
+// less keeps the previous value. Called when the text tool is chosen and at
+// the first key of every new text.
 void AppliquePoliceTexte(Program& p, Picture& image1);
 
 // The font command (button 9 of the top toolbar): shows the font dialog
