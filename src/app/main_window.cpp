@@ -26,6 +26,8 @@
 #include "platform/picture_widget.h"
 #include "platform/tarvex32.h"
 #include "platform/vb_numerics.h"
+#include "view/board_view.h"
+#include "view/grid.h"
 
 namespace pelkor {
 
@@ -188,7 +190,6 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
 
     p_.placement.StatusBar1 = {"", "Aide contextuelle", "Coordonnées absolues", "Coordonnées relatives"};
     p_.placement.Annulation = &ring_;
-    p_.placement.Image3 = &image3_;
 
     buildCentralArea();
     buildMenus();
@@ -219,6 +220,23 @@ void MainWindow::buildCentralArea()
     vScroll1_->setObjectName("VScroll1");
     hScroll1_ = new QScrollBar(Qt::Horizontal, central);
     hScroll1_->setObjectName("HScroll1");
+    // 1000 at the left or top end, -1000 at the other; scrolling moves the board.
+    for (QScrollBar* bar : {vScroll1_, hScroll1_}) {
+        bar->setRange(kDefilementMax, kDefilementMin);
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(true);
+        bar->setSingleStep(kDefilementPetit);
+        bar->setPageStep(kDefilementGrand);
+        bar->setValue(0);
+    }
+    connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
+        HScroll1_Change(board_, p_, screen_, value);
+        RafraichitInterface();
+    });
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
+        VScroll1_Change(board_, p_, screen_, value);
+        RafraichitInterface();
+    });
     grid->addWidget(pictureWidget_, 0, 0);
     grid->addWidget(vScroll1_, 0, 1);
     grid->addWidget(hScroll1_, 1, 0);
@@ -289,8 +307,10 @@ void MainWindow::buildToolbars()
             dessin4_ = new QLabel(bar);
             dessin4_->setObjectName("Dessin4");
             dessin4_->setPixmap(FaceIcon(true).pixmap(16, 16));
-            bar->addWidget(dessin3_);
-            bar->addWidget(dessin4_);
+            dessin3_->installEventFilter(this);
+            dessin4_->installEventFilter(this);
+            dessin3Action_ = bar->addWidget(dessin3_);
+            dessin4Action_ = bar->addWidget(dessin4_);
         }
         if (t == 3) {
             hScroll2_ = new QScrollBar(Qt::Horizontal, bar);
@@ -343,9 +363,8 @@ void MainWindow::buildDialogs()
 void MainWindow::bindHooks()
 {
     Hooks& h = p_.hooks;
-    // Until the 2D and pseudo-3D redraws are bound, a redraw shows the
-    // grid alone.
-    h.RetraceCircuit = [this] { image1_.cls(); };
+    h.RetraceCircuit = [this] { RetraceCircuit(board_, p_, screen_); };
+    // Until the pseudo-3D view is bound, its redraw shows the grid alone.
     h.TraceImage3D = [this] { image1_.cls(); };
     h.RafraichitInterface = [this] { RafraichitInterface(); };
 
@@ -357,7 +376,8 @@ void MainWindow::bindHooks()
     f.MontreEffacement = [this] { montreModal(*effacement_); };
 
     SubsystemCommands& c = ctx_->commands;
-    c.TraceGrille = [this] { traceGrille(); };
+    c.TraceGrille = [this] { TraceGrille(image1_, p_); };
+    c.FCuiComp = [this] { FCuiComp_Click(board_, p_, screen_); };
     c.EchelleZoom = [this] { echelleZoom(); };
     c.HelpCircuit = [this] { helpCircuit(); };
     c.EffaceImage3 = [this] { image3_.cls(); };
@@ -367,19 +387,13 @@ void MainWindow::bindHooks()
 void MainWindow::bindMenuCommands()
 {
     EditorContext& ctx = *ctx_;
-    auto grid = [this](int16_t pas, int texte, ChoixGrille item) {
-        return [this, pas, texte, item] {
-            p_.view.PasGrille = pas;
-            SetStatus(p_, 1, Texte(p_, texte));
-            p_.view.GrilleCochee = item;
-        };
+    auto view = [this](void (*handler)(const Board&, Program&, BoardScreen&)) {
+        return [this, handler] { handler(board_, p_, screen_); };
     };
-    auto unit = [this](double facteur, bool millimetres) {
-        return [this, facteur, millimetres] {
-            p_.view.FacteurUnite = facteur;
-            p_.view.MillimetresCoche = millimetres;
-        };
+    auto later = [](std::function<void()>& hook) {
+        return [&hook] { Call(hook); };
     };
+    ManufacturingViewHooks& manufacturing = p_.viewLinks.hooks;
     menuCommands_ = {
         {"Nouveau", [&ctx] { DemandeEffacement(ctx); }},
         {"Ouvrir", [&ctx] { Ouvrir(ctx); }},
@@ -390,11 +404,21 @@ void MainWindow::bindMenuCommands()
         {"Annuler", [&ctx] { AnnuleEtape(ctx); }},
         {"Retablir", [&ctx] { RetablitEtape(ctx); }},
         {"AligneTexte", [&ctx] { Call(ctx.commands.AligneTextes); }},
-        {"Pas254", grid(10, 36, ChoixGrille::Pas254)},
-        {"Pas127", grid(5, 35, ChoixGrille::Pas127)},
-        {"Pas0254", grid(1, 34, ChoixGrille::Pas0254)},
-        {"millimetres", unit(0.254, true)},
-        {"pouce", unit(0.1, false)},
+        {"Pas254", view(Pas254_Click)},
+        {"Pas127", view(Pas127_Click)},
+        {"Pas0254", view(Pas0254_Click)},
+        {"millimetres", [this] { millimetres_Click(p_); }},
+        {"pouce", [this] { pouce_Click(p_); }},
+        {"FCuivre", view(FCuivre_Click)},
+        {"FComp", view(FComp_Click)},
+        {"FCuiComp", view(FCuiComp_Click)},
+        {"FaceCuivrePlandeMasse", [this] { FaceCuivrePlandeMasse_Click(p_); }},
+        {"FaceComposantsPlandeMasse", [this] { FaceComposantsPlandeMasse_Click(p_); }},
+        {"AffNetList", view(AffNetList_Click)},
+        {"PlanMasse", later(manufacturing.PlanMasse_Click)},
+        {"Serigraph", view(Serigraph_Click)},
+        {"VernisEp", later(manufacturing.VernisEp_Click)},
+        {"PlanPerce", later(manufacturing.PlanPerce_Click)},
         {"Preference", [this] { montrePrefere(); }},
         {"PastDIL", [&ctx] { if (ctx.commands.MontreDialogue) ctx.commands.MontreDialogue("DIL"); }},
         {"DimFils", [&ctx] { if (ctx.commands.MontreDialogue) ctx.commands.MontreDialogue("Fils"); }},
@@ -455,9 +479,8 @@ void MainWindow::Demarrage(const std::string& commandLine)
     font.name = QStringLiteral("Arial");
     font.size = 6;
     image1_.setFont(font);
+    PrepareImage3(image3_);
     image3_.setFont(font);
-    image3_.setBackColor(kBlack);
-    image3_.setForeColor(kWhite);
     SetTextToolDefaults(p_);
 
     SetNewDocumentName(p_);
@@ -583,6 +606,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
         Call(p_.hooks.EffaceFantome);
+    } else if (event->type() == QEvent::MouseButtonRelease && (watched == dessin3_ || watched == dessin4_)) {
+        if (watched == dessin3_)
+            Dessin3_Click(board_, p_, screen_);
+        else
+            Dessin4_Click(board_, p_, screen_);
+        RafraichitInterface();
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int button = mouse->button() == Qt::RightButton ? 2 : mouse->button() == Qt::LeftButton ? 1 : 4;
@@ -596,16 +625,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::onPictureResized()
 {
-    echelleZoom();
     const QRect g = frameGeometry();
-    const bool tooSmall = isMinimized() || g.width() * kTwipsParPixel <= 8000 || g.height() * kTwipsParPixel <= 4000;
-    if (tooSmall) {
+    const double largeur = g.width() * kTwipsParPixel;
+    const double hauteur = g.height() * kTwipsParPixel;
+    Image1_Resize(image1_, p_.view, largeur, hauteur);
+    if (isMinimized() || largeur <= 8000 || hauteur <= 4000) {
         Call(p_.hooks.EffaceFantome);
         return;
     }
-    p_.view.ImagePeinte = 1;
-    traceGrille();
-    RedessineVue(p_.hooks, p_.view.Vue3D);
+    RedessineApresRedimension(board_, p_, screen_);
 }
 
 // --- commands ---------------------------------------------------------------
@@ -677,23 +705,11 @@ void MainWindow::helpCircuit()
                               MessageButtons::Ok);
 }
 
-void MainWindow::traceGrille()
-{
-    const double pas = std::max(5.0, p_.view.Zoom * p_.view.PasGrille);
-    image1_.setPersistent(true);
-    image1_.cls();
-    LineGrid(image1_, 0, 0, image1_.pixelWidth(), image1_.pixelHeight(), static_cast<int>(pas), 230, 210, 4);
-    image1_.setPersistent(false);
-}
-
 void MainWindow::echelleZoom()
 {
-    const double zoom = p_.view.Zoom > 0 ? p_.view.Zoom : 1;
-    const double largeur = roundHalfEven(image1_.pixelWidth() / zoom);
-    const double hauteur = roundHalfEven(image1_.pixelHeight() / zoom);
-    image1_.setZoomScale(zoom, -10 * roundHalfEven(largeur / 20), -10 * roundHalfEven(hauteur / 20));
+    SetBoardScale(image1_, p_.view, true);
     FontSpec font = image1_.font();
-    font.size = zoom * (p_.tools.TailleTexte > 0 ? p_.tools.TailleTexte : 6);
+    font.size = p_.view.Zoom * p_.tools.TailleTexte;
     image1_.setFont(font);
 }
 
@@ -724,8 +740,8 @@ void MainWindow::RafraichitInterface()
     }
     for (int i = 1; i <= 3; ++i)
         panels_[static_cast<size_t>(i)]->setText(QString::fromStdString(p_.placement.StatusBar1[static_cast<size_t>(i)]));
-    dessin3_->setVisible(p_.view.Dessin3Visible);
-    dessin4_->setVisible(p_.view.Dessin4Visible);
+    dessin3Action_->setVisible(p_.view.Dessin3Visible);
+    dessin4Action_->setVisible(p_.view.Dessin4Visible);
     pictureWidget_->setProperty("helpContext", p_.app.HelpContextImage1);
 
     // The recent-file items 2 .. NbFichiers.

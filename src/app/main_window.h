@@ -21,6 +21,7 @@
 #include "program/language.h"
 #include "program/program.h"
 #include "program/settings_file.h"
+#include "view/screen_mapping.h"
 
 class QAction;
 class QLabel;
@@ -114,7 +115,6 @@ private:
     void okPrefere(int16_t langue, bool enregistrer);
     void okCouleurs(bool enregistrer);
     void helpCircuit();
-    void traceGrille();
     void echelleZoom();
     bool ecritSettings();
     std::optional<WindowPlacement> placementNormal() const;
@@ -127,6 +127,7 @@ private:
     Board board_;
     Picture image1_;
     Picture image3_;
+    BoardScreen screen_{image1_, image3_};
     UndoRing ring_;
     std::unique_ptr<EditorContext> ctx_;
     bool terminating_ = false;
@@ -140,6 +141,8 @@ private:
     QScrollBar* hScroll2_ = nullptr;
     QLabel* dessin3_ = nullptr;
     QLabel* dessin4_ = nullptr;
+    QAction* dessin3Action_ = nullptr;
+    QAction* dessin4Action_ = nullptr;
     std::array<QLabel*, 4> panels_{};
     QMenu* fichierMenu_ = nullptr;
     QList<QAction*> recentActions_;

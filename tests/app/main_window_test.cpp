@@ -31,6 +31,19 @@ void ClickChild(QWidget* form, const char* name)
     button->click();
 }
 
+// With PELKOR_SCREENSHOT_DIR set, saves a picture of the window there, to
+// look at by eye.
+void MaybeScreenshot(MainWindow& window, const char* name)
+{
+    const char* dir = std::getenv("PELKOR_SCREENSHOT_DIR");
+    if (!dir)
+        return;
+    window.resize(1000, 700);
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
+}
+
 struct Harness {
     std::filesystem::path home;
     test::ScriptedPrompts* prompts = nullptr;
@@ -79,6 +92,9 @@ Board SmallBoard()
     AppendRecord(b.TabPistes, b.NbPistes, Track{0, 0, 100, 0, 2, 0});
     AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{0, 0, 4, 0});
     AppendRecord(b.TabTextes, b.NbTextes, BoardText{10, 20, 6, 0, 0, 0, "R1", "Arial"});
+    AppendRecord(b.TabPastCarrees, b.NbPastCarrees, SquarePad{100, 0, 5, 0});
+    AppendRecord(b.TabPistes, b.NbPistes, Track{100, 0, 100, 80, 3, 1});
+    AppendRecord(b.TabLignes, b.NbLignes, SilkLine{-50, -50, 150, -50});
     return b;
 }
 
@@ -180,6 +196,8 @@ TEST(MainWindow, CommandLineBoardUndoRedoSaveAsAndReopen)
     h.window->menuItem("Retablir")->trigger();
     EXPECT_EQ(board.NbPastRondes, 4);
 
+    MaybeScreenshot(*h.window, "board");
+
     const auto saved = home / "new name.ci";
     h.prompts->files = {saved.string()};
     h.window->toolbarButton("ToolBar1", 2)->trigger();
@@ -210,13 +228,13 @@ TEST(MainWindow, EraseButtonEmptiesTheTicksOfItsDialog)
     });
     h.window->toolbarButton("ToolBar1", 7)->trigger();
     EXPECT_EQ(h.window->board().NbTextes, 1);
-    EXPECT_EQ(h.window->board().NbPistes, 2);
+    EXPECT_EQ(h.window->board().NbPistes, 3);
     EXPECT_EQ(h.window->board().NbPastRondes, 2);
     EXPECT_EQ(h.p().document.NomFichier, fixture.string());
 
     test::WhenModal([](QWidget* erase) { ClickChild(erase, "Command3D2"); });
     h.window->menuItem("Nouveau")->trigger();
-    EXPECT_EQ(h.window->board().NbPistes, 2) << "Annuler erases nothing";
+    EXPECT_EQ(h.window->board().NbPistes, 3) << "Annuler erases nothing";
 }
 
 TEST(MainWindow, YesWithACancelledSaveKeepsTheEditorOpen)
@@ -278,12 +296,7 @@ TEST(MainWindow, ToolbarsMirrorTheirState)
     EXPECT_TRUE(ic->isChecked()) << "zoom leaves the pressed buttons of the other toolbars";
     EXPECT_EQ(h.p().tools.Outil, 21);
 
-    if (const char* dir = std::getenv("PELKOR_SCREENSHOT_DIR")) {
-        h.window->resize(1000, 700);
-        h.window->show();
-        QApplication::processEvents();
-        h.window->grab().save(QString::fromUtf8(dir) + "/main_window.png");
-    }
+    MaybeScreenshot(*h.window, "toolbars");
 }
 
 }  // namespace
