@@ -1,5 +1,6 @@
 #include "view/text_rotation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vb_numerics.h"
@@ -12,6 +13,16 @@ namespace {
 
 constexpr int kFontWeightBold = 600;
 constexpr int kCellHeightPerSize100 = 144;  // cell height = 1.44 x size
+
+// True when a text starting at (px, py) cannot reach the surface in any
+// direction: no glyph is wider than twice the cell height.
+bool HorsSurface(const DrawingSurface& s, int32_t px, int32_t py, const LogicalFont& font,
+                 size_t bytes)
+{
+    const int64_t cell = font.height > 0 ? font.height : 64;
+    const int64_t reach = cell * (2 * int64_t(bytes) + 2) + std::max(font.width, 0) * int64_t(bytes);
+    return px < -reach || py < -reach || px > s.pixelWidth() + reach || py > s.pixelHeight() + reach;
+}
 
 }  // namespace
 
@@ -47,8 +58,10 @@ void TraceTexteRotation(DrawingSurface& picture, const std::string& text, int16_
         return;
     picture.setCurrentX(x);
     picture.setCurrentY(y);
-    picture.textOut(ArrondiPixel(picture.toDeviceX(x)), ArrondiPixel(picture.toDeviceY(y)), *font,
-                    QString::fromStdString(text));
+    const int32_t px = ArrondiPixel(picture.toDeviceX(x)), py = ArrondiPixel(picture.toDeviceY(y));
+    if (HorsSurface(picture, px, py, *font, text.size()))
+        return;
+    picture.textOut(px, py, *font, QString::fromStdString(text));
 }
 
 TextExtent MesureTexteRotation(const DrawingSurface& picture, const std::string& text,

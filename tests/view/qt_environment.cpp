@@ -1,25 +1,14 @@
-// Text drawing needs a GUI application object (fonts); one for the whole
+// Text drawing needs the GUI application object (fonts); one for the whole
 // test run.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include "platform/gui_app.h"
 
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test_view";
-            static char* argv[] = {name, nullptr};
-            app_ = new QGuiApplication(argc, argv);
-        }
-    }
-
-private:
-    QGuiApplication* app_ = nullptr;  // lives until the process ends
+    void SetUp() override { pelkor::ensureGuiApplication(); }
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
