@@ -8,6 +8,7 @@
 #include "placement/text/text_font.h"
 #include "placement/text/text_image.h"
 #include "program/program.h"
+#include "view/board_view.h"
 
 namespace pelkor {
 
@@ -22,8 +23,6 @@ constexpr int kVirgule = 44;
 constexpr int kPoint = 46;
 constexpr int kGuillemet = 34;
 constexpr int kGuillemetStocke = 31;  // a double quote would end a text item of the board file
-constexpr int kTexteFaceCuivre = 30;
-constexpr int kTexteFaceComposants = 31;
 
 bool EditionTexte(const Program& p)
 {
@@ -87,29 +86,10 @@ bool AppliqueTouche(std::string& texte, int keyAscii)
     return true;
 }
 
-bool BasculeFaceTravail(Program& p, int keyAscii)
-{
-    const int outil = p.tools.Outil;
-    if (keyAscii != kEspace || outil == kOutilEdition || outil == kOutilTexte
-        || !Coche(p.view, VueAffichage::FCuiComp))
-        return false;
-    int16_t& face = p.tools.Face;
-    face = face == 1 ? 0 : 1;
-    Colours& c = p.colours;
-    c.CouleurCourante = face == 0 ? c.CouleurCuivre : c.CouleurComposants;
-    c.CouleurFantome = face == 0 ? c.CouleurComposants : c.CouleurCuivre;
-    p.placement.StatusBar1[1] =
-        p.language.Texte[size_t(face == 0 ? kTexteFaceCuivre : kTexteFaceComposants)];
-    p.view.Dessin3Visible = face == 0;
-    p.view.Dessin4Visible = face == 1;
-    // The ghost on the screen, if any, was drawn in the previous face's colour.
-    Call(p.hooks.EffaceFantome);
-    return true;
-}
-
 void Image1KeyPress(Board& b, Program& p, BoardScreen& screen, int keyAscii)
 {
-    BasculeFaceTravail(p, keyAscii);
+    if (keyAscii == kEspace)
+        ChangeFaceTravail(p);
     const bool edition = EditionTexte(p);
     if (p.tools.Outil != kOutilTexte && !edition)
         return;

@@ -21,13 +21,9 @@ struct Program;
 // empty text) changes nothing. Returns true when the text changed.
 bool AppliqueTouche(std::string& texte, int keyAscii);
 
-// Space with neither the text nor the edit tool, while both faces are
-// shown: the working face, its colours, status text and toolbar picture
-// change, and the placement ghost is taken off in the previous face's
-// colour. Returns true when it switched.
-bool BasculeFaceTravail(Program& p, int keyAscii);
-
-// The handler (keyAscii: the character code of the key).
+// The handler (keyAscii: the character code of the key). Space first
+// switches the working face through the view's ChangeFaceTravail (which
+// does nothing with the text or edit tool or unless both faces are shown).
 void Image1KeyPress(Board& b, Program& p, BoardScreen& screen, int keyAscii);
 
 }  // namespace pelkor

@@ -51,7 +51,9 @@ TEST(AppliqueTouche, WhatEachCodeDoesToTheText)
     }
 }
 
-TEST(BasculeFaceTravail, OnlySpaceOutsideTheTextAndEditToolsWithBothFacesShown)
+// Space switches the working face only outside the text and edit tools,
+// with both faces shown; it never reaches a text being typed.
+TEST(Image1KeyPress, SpaceSwitchesTheWorkingFaceOutsideTheTextTools)
 {
     struct Cas {
         int outil, code;
@@ -62,30 +64,21 @@ TEST(BasculeFaceTravail, OnlySpaceOutsideTheTextAndEditToolsWithBothFacesShown)
                         Cas{kOutilTexte, 32, VueAffichage::FCuiComp, false},
                         Cas{kOutilEdition, 32, VueAffichage::FCuiComp, false},
                         Cas{0, 32, VueAffichage::FCuivre, false}, Cas{0, 'a', VueAffichage::FCuiComp, false}}) {
+        ensureGuiApplication();
+        Board b;
         Program p = test::ProgrammeDemarre();
-        p.language.Texte[30] = "cuivre";
-        p.language.Texte[31] = "composants";
+        Picture image1(100, 100), image3;
+        BoardScreen ecran{image1, image3};
         int effacements = 0;
         p.hooks.EffaceFantome = [&] { ++effacements; };
         p.tools.Outil = int16_t(c.outil);
         p.view.VueCochee = c.vue;
-        EXPECT_EQ(BasculeFaceTravail(p, c.code), c.bascule);
-        EXPECT_EQ(p.tools.Face, c.bascule ? 1 : 0);
+        Image1KeyPress(b, p, ecran, c.code);
+        EXPECT_EQ(p.tools.Face, c.bascule ? 1 : 0) << c.outil << " " << c.code;
         EXPECT_EQ(effacements, c.bascule ? 1 : 0);
-        if (!c.bascule)
-            continue;
-        EXPECT_EQ(p.colours.CouleurCourante, p.colours.CouleurComposants);
-        EXPECT_EQ(p.colours.CouleurFantome, p.colours.CouleurCuivre);
-        EXPECT_EQ(p.placement.StatusBar1[1], "composants");
-        EXPECT_FALSE(p.view.Dessin3Visible);
-        EXPECT_TRUE(p.view.Dessin4Visible);
-
-        EXPECT_TRUE(BasculeFaceTravail(p, 32));
-        EXPECT_EQ(p.tools.Face, 0);
-        EXPECT_EQ(p.colours.CouleurCourante, p.colours.CouleurCuivre);
-        EXPECT_EQ(p.colours.CouleurFantome, p.colours.CouleurComposants);
-        EXPECT_EQ(p.placement.StatusBar1[1], "cuivre");
-        EXPECT_TRUE(p.view.Dessin3Visible);
+        if (c.bascule)
+            EXPECT_EQ(p.colours.CouleurCourante, p.colours.CouleurComposants);
+        EXPECT_EQ(p.viewLinks.TexteSaisi, "");
     }
 }
 
