@@ -161,19 +161,19 @@ TEST(DilNumbers, HalfPointsRoundToEvenAndSizeFollowsTheZoom)
     Program p = StartupProgram();
     for (auto [Yn, y] : {std::pair{100, 104}, std::pair{101, 104}}) {
         RecordingSurface s;
-        TraceNumerosDIL(s, p, 37, 8, 0, Yn, 30, 1, -1); // row 1 at 37: Y = Yn + 3.5
+        TraceNumerosDIL(s, p, 37, 8, 500, Yn, 30, 1, -1); // row 1 at 37: Y = Yn + 3.5
         EXPECT_EQ(TextOf(s, "1").y, y) << Yn;
     }
     p.view.Zoom = 2;
     RecordingSurface s;
-    TraceNumerosDIL(s, p, 39, 8, 0, 0, 30, 1, 0);
+    TraceNumerosDIL(s, p, 39, 8, 500, 500, 30, 1, 0);
     EXPECT_EQ(TextOf(s, "1").height, 12);
 }
 
 TEST(DilNumbers, OddCountLeavesTheMiddlePinOut)
 {
     RecordingSurface s;
-    TraceNumerosDIL(s, StartupProgram(), 39, 7, 0, 0, 30, 1, 0);
+    TraceNumerosDIL(s, StartupProgram(), 39, 7, 500, 500, 30, 1, 0);
     std::vector<std::string> numbers;
     for (const auto& t : Texts(s))
         numbers.push_back(t.text);

@@ -142,11 +142,11 @@ TEST(DiscreteLetters, FivePinTo220AddsPinsTwoAndFour)
     };
     for (const auto& [R, pos] : expected) {
         RecordingSurface s;
-        TraceTransBroches(s, p, R, 0, 0, 11);
+        TraceTransBroches(s, p, R, 500, 500, 11);
         ASSERT_EQ(Texts(s).size(), 5u);
         const TextRec two = TextOf(s, "2"), four = TextOf(s, "4");
-        EXPECT_EQ(At(two.x, two.y), pos.first) << R;
-        EXPECT_EQ(At(four.x, four.y), pos.second) << R;
+        EXPECT_EQ(At(two.x - 500, two.y - 500), pos.first) << R;
+        EXPECT_EQ(At(four.x - 500, four.y - 500), pos.second) << R;
     }
 }
 
@@ -163,7 +163,7 @@ TEST(DiscreteLetters, SizeByKindAndZoom)
     for (const auto& c : cases) {
         p.view.Zoom = c.zoom;
         RecordingSurface s;
-        TraceTransBroches(s, p, 39, 0, 0, c.kind);
+        TraceTransBroches(s, p, 39, 500, 500, c.kind);
         ASSERT_FALSE(Texts(s).empty());
         EXPECT_EQ(Texts(s)[0].height, c.height) << "zoom " << c.zoom << " kind " << c.kind;
     }

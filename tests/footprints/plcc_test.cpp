@@ -103,7 +103,7 @@ TEST(PlccNumbers, EveryPinNumberedOnceInEveryOrientation)
     for (int R : {37, 38, 39, 40}) {
         for (int M : {44, 52, 68, 84}) {
             RecordingSurface s;
-            TracePLCCNumeros(s, p, R, M, 0, 0);
+            TracePLCCNumeros(s, p, R, M, 500, 500); // texts inside the surface
             std::set<std::string> seen;
             for (const auto& t : Texts(s))
                 seen.insert(t.text);

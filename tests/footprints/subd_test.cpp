@@ -73,9 +73,9 @@ TEST(SubD, NumbersStandNinePointsFromTheirPads)
     EXPECT_EQ(TextOf(up, "25"), (TextRec{"25", 201, 298, 900, 6}));
 
     RecordingSurface down;
-    TraceSubDNumeros(down, p, 40, 9, 0, 0);
-    EXPECT_EQ(TextOf(down, "5"), (TextRec{"5", -9, 1, 900, 6}));  // row 1: py + 3 - L
-    EXPECT_EQ(TextOf(down, "9"), (TextRec{"9", -19, 7, 900, 6})); // row 2 at (-10, 5): py + L
+    TraceSubDNumeros(down, p, 40, 9, 500, 500);
+    EXPECT_EQ(TextOf(down, "5"), (TextRec{"5", 491, 501, 900, 6}));  // row 1: py + 3 - L
+    EXPECT_EQ(TextOf(down, "9"), (TextRec{"9", 481, 507, 900, 6})); // row 2 at (490, 505): py + L
 }
 
 TEST(SubD, GhostUsesTheNewConnectorRadiusAndABlackOutline)
