@@ -1,5 +1,6 @@
 #include "footprints/pin_positions.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -13,6 +14,13 @@ int CountUpTo(double bound)
     return bound < 0 ? 0 : int(std::floor(bound)) + 1;
 }
 
+// Pin counts are 16-bit record fields; anything beyond is held to that range
+// so no count arithmetic can overflow.
+int PinCount(int M)
+{
+    return std::clamp(M, -32768, 32767);
+}
+
 } // namespace
 
 // ---- DIL ------------------------------------------------------------------------
@@ -24,7 +32,7 @@ double DilPitch(int DC)
 
 int DilPinsPerRow(int M)
 {
-    return CountUpTo(M / 2.0 - 1);
+    return CountUpTo(PinCount(M) / 2.0 - 1);
 }
 
 int DilPinNumber(int M, int row, int i, int DC, int Fa)
@@ -40,6 +48,7 @@ std::vector<PinPad> DilPins(int R, int M, double Xn, double Yn, int LD, int DC, 
     const OrientedFrame f(R, Xn, Yn);
     if (!f.valid())
         return pins;
+    M = PinCount(M);
     const double d = DilPitch(DC);
     const int perRow = DilPinsPerRow(M);
     for (int row = 0; row < 2; ++row)
@@ -56,6 +65,7 @@ std::vector<PinPad> SilPins(int R, int M, double Xn, double Yn)
     const OrientedFrame f(R, Xn, Yn);
     if (!f.valid())
         return pins;
+    M = PinCount(M);
     for (int i = 0; i < M; ++i)
         pins.push_back({i + 1, f(10.0 * i, 0), 0, 0});
     return pins;
@@ -65,8 +75,8 @@ std::vector<PinPad> SilPins(int R, int M, double Xn, double Yn)
 
 int PlccPositionsPerRow(int M)
 {
-    const int n = (M + 4) / 8;
-    return M < 12 ? 0 : n;
+    M = PinCount(M);
+    return M < 12 ? 0 : (M + 4) / 8;
 }
 
 double PlccSquareSide(int M)
@@ -150,6 +160,7 @@ std::vector<PinPad> SubDPins(int R, int M, double Xn, double Yn)
     const OrientedFrame f(R, Xn, Yn);
     if (!f.valid())
         return pins;
+    M = PinCount(M);
     const double half = M / 2.0;
     const int row1 = CountUpTo(half);
     const int row2 = CountUpTo(half - 1);

@@ -268,6 +268,30 @@ TEST(TransPads, OrientationRulesOfTrimmersButtonsAndLed1206)
     EXPECT_TRUE(TransPads(41, 0, 0, 1).centres.empty());
 }
 
+TEST(IcFootprints, TheFunctionDecidesBeforeThePinCount)
+{
+    EXPECT_EQ(FootprintOfIc(2, 45), IcFootprint::Sil);   // a long SIL part stays a SIL part
+    EXPECT_EQ(FootprintOfIc(2, 8), IcFootprint::Sil);
+    EXPECT_EQ(FootprintOfIc(0, 44), IcFootprint::Plcc);
+    EXPECT_EQ(FootprintOfIc(1, 52), IcFootprint::Plcc);
+    EXPECT_EQ(FootprintOfIc(1, 16), IcFootprint::DipSwitch);
+    EXPECT_EQ(FootprintOfIc(0, 43), IcFootprint::Dil);
+    EXPECT_EQ(FootprintOfIc(7, 8), IcFootprint::Dil);   // an unknown function from a file
+
+    const auto sil = IcPins(2, 39, 45, 0, 0, 30, 0, 1);
+    ASSERT_EQ(sil.size(), 45u);
+    EXPECT_EQ(sil.back().centre, At(440, 0));
+    EXPECT_EQ(IcPins(0, 39, 44, 0, 0, 60, 0, 1).size(), 44u);
+    EXPECT_EQ(IcPins(1, 39, 8, 0, 0, 30, 0, 1), DilPins(39, 8, 0, 0, 30, 0, 1));
+}
+
+TEST(PinCounts, OutOfRangeCountsStayBounded)
+{
+    EXPECT_EQ(PlccPositionsPerRow(2147483647), (32767 + 4) / 8);
+    EXPECT_EQ(DilPinsPerRow(2147483647), 16383);
+    EXPECT_TRUE(SilPins(39, -2147483647 - 1, 0, 0).empty());
+}
+
 TEST(CompPins, LeadSpacingBySizeIndex)
 {
     // Resistor with the defaults: pins 45 apart.
