@@ -23,6 +23,7 @@
 #include "app/toolbar_icons.h"
 #include "app/toolbars.h"
 #include "document/text_items.h"
+#include "footprints/dialogs/part_option_dialogs.h"
 #include "platform/picture_widget.h"
 #include "platform/tarvex32.h"
 #include "platform/vb_numerics.h"
@@ -358,6 +359,22 @@ void MainWindow::buildDialogs()
     about_ = new AboutDialog(this);
     about_->openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     clipB_ = new ClipBDialog(this);
+
+    SettingsWriter writer;
+    writer.folder = options_.home;
+    writer.normalWindow = [this] { return placementNormal(); };
+    writer.report = [this](const QString& title, const QString& message) {
+        ctx_->prompts.message(message.toStdString(), title.toStdString(), MessageIcon::Exclamation,
+                              MessageButtons::Ok);
+    };
+    partDialogs_ = std::make_unique<PartOptionDialogs>(p_, writer, this);
+    ctx_->commands.MontreDialogue = [this](std::string_view form) {
+        partDialogs_->show(form);
+        RafraichitInterface();
+    };
+    ctx_->commands.PresetTaille = [this](std::string_view control, std::string_view text, int value) {
+        partDialogs_->presetTaille(control, text, value);
+    };
 }
 
 void MainWindow::bindHooks()
@@ -422,6 +439,7 @@ void MainWindow::bindMenuCommands()
         {"Preference", [this] { montrePrefere(); }},
         {"PastDIL", [&ctx] { if (ctx.commands.MontreDialogue) ctx.commands.MontreDialogue("DIL"); }},
         {"DimFils", [&ctx] { if (ctx.commands.MontreDialogue) ctx.commands.MontreDialogue("Fils"); }},
+
         {"Couleur", [this] { montreCouleurs(); }},
         {"HelpCircuit", [this] { helpCircuit(); }},
         {"apropos", [this] { montreModal(*about_); }},
@@ -456,6 +474,8 @@ void MainWindow::applyCaption(const Caption& c)
         }
         return;
     }
+    if (partDialogs_ && partDialogs_->applyCaption(c))
+        return;
     const QString form = QString::fromUtf8(c.form.data(), static_cast<qsizetype>(c.form.size()));
     if (auto* dialog = findChild<QDialog*>(form))
         SetControlCaption(*dialog, c.control, c.index, text);
@@ -500,6 +520,7 @@ void MainWindow::Demarrage(const std::string& commandLine)
     placeFenetre();
     clicMenu(UniteEnMillimetres(p_.settings) ? "millimetres" : "pouce");
     prefere_->montreValeurs();
+    partDialogs_->fils.markFromSettings();
     if (p_.view.PasGrille == 5)
         p_.view.GrilleCochee = ChoixGrille::Pas127;
     else if (p_.view.PasGrille == 1)

@@ -36,6 +36,7 @@ class AboutDialog;
 class ClipBDialog;
 class CouleursDialog;
 class EffacementDialog;
+class PartOptionDialogs;
 class PictureWidget;
 class PrefereDialog;
 
@@ -76,6 +77,7 @@ public:
     CouleursDialog* couleurs() const { return couleurs_; }
     AboutDialog* about() const { return about_; }
     ClipBDialog* clipB() const { return clipB_; }
+    PartOptionDialogs& partDialogs() { return *partDialogs_; }
     // The recent-file menu items 2 .. NbFichiers, top first.
     QList<QAction*> recentItems() const;
 
@@ -156,6 +158,7 @@ private:
     CouleursDialog* couleurs_ = nullptr;
     AboutDialog* about_ = nullptr;
     ClipBDialog* clipB_ = nullptr;
+    std::unique_ptr<PartOptionDialogs> partDialogs_;
 };
 
 }  // namespace pelkor

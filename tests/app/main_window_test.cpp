@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QRadioButton>
 #include <QToolBar>
@@ -19,6 +20,7 @@
 #include "app_test_support.h"
 #include "document/board_file.h"
 #include "document/text_items.h"
+#include "footprints/dialogs/option_dialog.h"
 #include "program/settings_file.h"
 
 namespace pelkor {
@@ -297,6 +299,34 @@ TEST(MainWindow, ToolbarsMirrorTheirState)
     EXPECT_EQ(h.p().tools.Outil, 21);
 
     MaybeScreenshot(*h.window, "toolbars");
+}
+
+void RightClick(QWidget* bar)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+}
+
+TEST(MainWindow, RightClickShowsTheOptionDialogOfTheLastTool)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    Harness h(home);
+    h.start();
+    h.window->toolbarButton("Toolbar2", 10)->trigger();  // standing heat sink: no dialog
+    RightClick(h.window->toolbar("Toolbar2"));
+
+    h.window->toolbarButton("Toolbar3", 1)->trigger();
+    std::string shown;
+    test::WhenModal([&shown](QWidget* dialog) {
+        if (auto* option = qobject_cast<OptionDialog*>(dialog))
+            shown = option->formName();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    RightClick(h.window->toolbar("Toolbar3"));
+    EXPECT_EQ(shown, "Taille");
+    EXPECT_EQ(h.p().tools.Outil, 1) << "the tool stays";
 }
 
 }  // namespace
