@@ -1,6 +1,7 @@
 #include "routing/pin_layout.h"
 
 #include <array>
+#include <utility>
 
 namespace pelkor::routing {
 
@@ -120,58 +121,45 @@ std::vector<PlccGroup> PlccPinGroups(const IcPart& ic)
 
 namespace {
 
+// The pins of a discrete part as its footprint draws them, for orientation
+// 39: two side pins at (0, +-a), a front pin at (b, 0) when the kind has
+// one; kind 11 has five pins, push buttons four corner pins.
+enum class TransLayout { None, Three, Two, Five, Corners };
 struct DiscreteKindPins {
+    TransLayout layout = TransLayout::None;
     int a = 0;
     int b = 0;
-    bool thirdPin = false;
     int radius = 0;
 };
 
-// a, b and pad radius by kind; kinds absent from the table have no pins.
-bool DiscreteKindTable(int kind, DiscreteKindPins& out)
+DiscreteKindPins DiscreteKindTable(int kind)
 {
+    using L = TransLayout;
     switch (kind) {
-    case 1: case 2: case 23: out = {5, 5, true, 3}; return true;
-    case 3: case 20: out = {10, 10, true, 4}; return true;
-    case 4: case 6: out = {10, 0, true, 4}; return true;
-    case 5: out = {20, 50, true, 10}; return true;
-    case 7: case 8: case 9: case 10: out = {5, 0, false, 3}; return true;
-    case 11: out = {5, -15, true, 4}; return true;
-    case 12: case 13: case 14: out = {5, 5, true, 2}; return true;
-    case 15: out = {10, 0, true, 3}; return true;
-    case 21: out = {10, 0, true, 4}; return true;
-    case 22: out = {10, 40, true, 4}; return true;
+    case 1: case 2: case 23: return {L::Three, 5, 5, 3};
+    case 3: case 20: return {L::Three, 10, 10, 4};
+    case 4: case 6: case 21: return {L::Three, 10, 0, 4};
+    case 22: return {L::Three, 10, 40, 4};
+    case 5: return {L::Three, 20, 50, 10};
+    case 7: case 8: case 9: case 10: return {L::Two, 5, 0, 4};
+    case 11: return {L::Five, 5, -15, 4};
+    case 12: case 14: return {L::Three, 4, 6, 2};
+    case 13: return {L::Two, 6, 0, 2};
+    case 15: return {L::Three, 10, 0, 3};
     default:
-        if (kind >= 25 && kind <= 30) {
-            out = {10, 10, true, 5};
-            return true;
-        }
-        return false;
+        if (kind >= 25 && kind <= 30)
+            return {L::Corners, 10, 10, 5};
+        return {};
     }
 }
 
-// Offsets of pins 1 .. 5 for orientations 37 .. 40 (a and b symbolic):
-// each entry is {ka, kb, c} meaning ka*a + kb*b + c.
-struct Term {
-    int ka, kb, c;
-    double at(int a, int b) const { return ka * a + kb * b + c; }
-};
-struct PinOffset {
-    Term dx, dy;
-};
-// [pin][orientation - 37]
-constexpr PinOffset kDiscreteOffsets[5][4] = {
-    // pin 1
-    {{{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {0, 0, 0}}, {{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {0, 0, 0}}},
-    // pin 2
-    {{{0, 0, 0}, {-1, 0, 0}}, {{-1, 0, 0}, {0, 0, 0}}, {{0, 0, 0}, {-1, 0, 0}}, {{-1, 0, 0}, {0, 0, 0}}},
-    // pin 3
-    {{{0, -1, 0}, {0, 0, 0}}, {{0, 0, 0}, {0, -1, 0}}, {{0, 1, 0}, {0, 0, 0}}, {{0, 0, 0}, {0, 1, 0}}},
-    // pin 4 (kind 11)
-    {{{0, -1, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, -1, 0}}, {{0, 1, 0}, {0, 0, 10}}, {{0, 0, 10}, {0, 1, 0}}},
-    // pin 5 (kind 11)
-    {{{0, -1, 0}, {0, 0, -10}}, {{0, 0, -10}, {0, -1, 0}}, {{0, 1, 0}, {0, 0, -10}}, {{0, 0, -10}, {0, 1, 0}}},
-};
+// Offset (dx, dy) of orientation 39 turned to orientation o.
+PinPoint Turned(int o, double dx, double dy)
+{
+    const Direction u = AdvanceVector(o);   // image of (1, 0)
+    const PinPoint v{-double(u.dy), double(u.dx)};  // image of (0, 1)
+    return {dx * u.dx + dy * v.x, dx * u.dy + dy * v.y};
+}
 
 }  // namespace
 
@@ -183,25 +171,38 @@ bool IsSmdDiscreteKind(int kind)
 DiscretePins DiscretePinPositions(const DiscretePart& part)
 {
     DiscretePins out;
-    DiscreteKindPins k;
-    if (!IsOrientation(part.orientation) || !DiscreteKindTable(part.kind, k))
-        return out;
+    const DiscreteKindPins k = DiscreteKindTable(part.kind);
     out.radius = static_cast<int16_t>(k.radius);
-    // Kind 21 (vertical trimmer) has its two main pins a quarter turn further.
-    const int o = part.orientation;
-    const int oTurned = part.kind == 21 ? NextOrientation(o) : o;
-    auto add = [&](int pin, int orientation) {
-        const PinOffset& off = kDiscreteOffsets[pin][orientation - OrientLeft];
-        out.pins.push_back({part.x + off.dx.at(k.a, k.b), part.y + off.dy.at(k.a, k.b)});
+    auto at = [&](int o, double dx, double dy) {
+        const PinPoint d = Turned(o, dx, dy);
+        return PinPoint{part.x + d.x, part.y + d.y};
     };
-    add(0, oTurned);
-    add(1, oTurned);
-    if (k.thirdPin)
-        add(2, o);
-    if (part.kind == 11) {
-        add(3, oTurned);
-        add(4, oTurned);
+    auto add = [&](int o, double dx, double dy) { out.pins.push_back(at(o, dx, dy)); };
+    // Of two pins placed symmetrically, pin 1 (4) is the one further right or down.
+    auto addPair = [&](int o, double dx, double dy1, double dy2) {
+        PinPoint p = at(o, dx, dy1), q = at(o, dx, dy2);
+        if (p.x + p.y < q.x + q.y)
+            std::swap(p, q);
+        out.pins.push_back(p);
+        out.pins.push_back(q);
+    };
+    if (k.layout == TransLayout::Corners) {  // whatever the orientation
+        for (int sx : {-1, 1})
+            for (int sy : {1, -1})
+                out.pins.push_back({double(part.x + sx * k.a), double(part.y + sy * k.a)});
+        return out;
     }
+    // A vertical trimmer (kind 21) is laid out a quarter turn further.
+    const int o = part.kind == 21 ? NextOrientation(part.orientation) : part.orientation;
+    if (k.layout == TransLayout::None || !IsOrientation(o)) {
+        out.radius = 0;
+        return out;
+    }
+    addPair(o, 0, k.a, -k.a);
+    if (k.layout == TransLayout::Three || k.layout == TransLayout::Five)
+        add(o, k.b, 0);
+    if (k.layout == TransLayout::Five)
+        addPair(o, k.b, 10, -10);
     return out;
 }
 

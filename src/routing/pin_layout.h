@@ -48,9 +48,10 @@ struct PlccGroup {
 double PlccSide(int pins);
 std::vector<PlccGroup> PlccPinGroups(const IcPart& ic);
 
-// Discrete parts (CodeTrans): pins 1, 2, 3 (when the kind has a third pin)
-// and, for kind 11, pins 4 and 5, in that order; `radius` is the kind's pad
-// radius. Kinds without a table entry have no pins.
+// Discrete parts (CodeTrans), at the pad centres and with the pad radius of
+// their footprints: the two side pins, then the front pin when the kind has
+// one, then for kind 11 its two other pins; push buttons have four corner
+// pins whatever their orientation. Kinds without a package have no pins.
 struct DiscretePins {
     std::vector<PinPoint> pins;
     int16_t radius = 0;

@@ -33,7 +33,7 @@ TEST(PinLayout, PlccAndDiscreteExamples)
     EXPECT_EQ(g.p[3], (PinPoint{300, 250}));
 
     const DiscretePins to92 = DiscretePinPositions({50, 50, 2, 0, 37});
-    EXPECT_EQ(to92.pins, (std::vector<PinPoint>{{50, 55}, {50, 45}, {45, 50}}));
+    EXPECT_EQ(to92.pins, (std::vector<PinPoint>{{50, 55}, {50, 45}, {45, 50}}));  // pins 1, 2, 3
     EXPECT_EQ(to92.radius, 3);
     const DiscretePins trimmer = DiscretePinPositions({50, 50, 21, 0, 37});
     EXPECT_EQ(trimmer.pins, (std::vector<PinPoint>{{60, 50}, {40, 50}, {50, 50}}));
@@ -132,7 +132,7 @@ TEST(ChercheNetCMSFace2, MarksRowsOnSurfaceMountedPinsOfTheComponentSide)
     const int r2 = AddConnection(b, 310, 100, 0, 0);
     const int r3 = AddConnection(b, 505, 100, 0, 0);
     const int r4 = AddConnection(b, 700, 100, 0, 0);
-    const int r5 = AddConnection(b, 100, 295, 0, 0);
+    const int r5 = AddConnection(b, 100, 296, 0, 0);
     const int r6 = AddConnection(b, 0, 0, 112, 500);
     ChercheNetCMSFace2(b);
     EXPECT_EQ(b.TabLiaisons[r1].net, 1);
