@@ -13,8 +13,8 @@ namespace pelkor {
 
 struct Board;
 struct Program;
-class Picture;
 class UndoRing;
+struct BoardScreen;  // Image1 and the hidden text picture Image3 (view/screen_mapping.h)
 
 // Room for the polygon being drawn: points 1 .. 50 (the board record's
 // capacity) plus the repeat point that a closing enters.
@@ -26,17 +26,17 @@ struct PlacementHooks {
     // Edit tool (17): press and release with the raw point, a pointer move
     // with the buttons held and both points, a key (KeyDown code), a change of
     // the size slider while editing.
-    std::function<void(Board&, Program&, Picture&, double x, double y)> PressionEdition;
-    std::function<void(Board&, Program&, Picture&, double x, double y)> RelachementEdition;
-    std::function<void(Board&, Program&, Picture&, int button, double x, double y)> DeplacementEdition;
-    std::function<void(Board&, Program&, Picture&, int keyCode)> ToucheEdition;
-    std::function<void(Board&, Program&, Picture&, int value)> CurseurTailleEdition;
+    std::function<void(Board&, Program&, BoardScreen&, double x, double y)> PressionEdition;
+    std::function<void(Board&, Program&, BoardScreen&, double x, double y)> RelachementEdition;
+    std::function<void(Board&, Program&, BoardScreen&, int button, double x, double y)> DeplacementEdition;
+    std::function<void(Board&, Program&, BoardScreen&, int keyCode)> ToucheEdition;
+    std::function<void(Board&, Program&, BoardScreen&, int value)> CurseurTailleEdition;
     // Zone tool (16): press (after XClic, YClic are set), release, the rubber
     // band of a move (erase at XFantome, draw at XSouris), Delete.
-    std::function<void(Board&, Program&, Picture&)> PressionZone;
-    std::function<void(Board&, Program&, Picture&)> RelachementZone;
-    std::function<void(Board&, Program&, Picture&)> DeplacementZone;
-    std::function<void(Board&, Program&, Picture&)> SuppressionZone;
+    std::function<void(Board&, Program&, BoardScreen&)> PressionZone;
+    std::function<void(Board&, Program&, BoardScreen&)> RelachementZone;
+    std::function<void(Board&, Program&, BoardScreen&)> DeplacementZone;
+    std::function<void(Board&, Program&, BoardScreen&)> SuppressionZone;
     // The polygon-limit message box ("Nombre de segments alloué atteint",
     // title "Dépassement"); modal.
     std::function<void(const std::string& message, const std::string& title)> MessageInformation;
@@ -52,6 +52,9 @@ struct PlacementState {
     int32_t XFantome = 0, YFantome = 0;
     int16_t FantomeVisible = 0;   // 1: the current tool's ghost is on the screen
     double RayonCercle = 0;       // circle rubber band (tools 8 and 12)
+    // 1 once the rubber band of the drag under way is on the screen; the
+    // press sets 0 so the first move of a drag has nothing to erase.
+    int16_t ElastiqueVisible = 0;
 
     // Polygonal board edge under way: points 1 .. NbPoints (ToolState).
     std::array<int32_t, kPolyPointsSaisie> PolyX{};
@@ -59,7 +62,6 @@ struct PlacementState {
     int32_t XPolyCourant = 0, YPolyCourant = 0;
 
     int16_t OrientationTrace = 0;  // direction of the last rectangle drag
-    int16_t ImagePeinte = 1;       // 0 after a repaint of Image1: the next move redraws
     int16_t CurseurImpose = 0;     // 1: the next slider change puts the size back
 
     // Edit-tool press bookkeeping kept by the press handler.
@@ -83,8 +85,6 @@ struct PlacementState {
     int32_t HScroll2 = 0;
     std::string Texte4 = "1";
     std::array<std::string, 4> StatusBar1{};
-    // The face pictures of the top toolbar: Dessin3 (copper) or Dessin4.
-    bool Dessin3Visible = true;
 
     // The undo ring the release records into; the main window points it at
     // its own. Null: the slot index still advances, nothing is written.
