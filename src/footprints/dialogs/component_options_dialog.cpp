@@ -62,7 +62,6 @@ constexpr Trait kTraitsCroquis[] = {
 FilsDialog::FilsDialog(Program& p, SettingsWriter settings, QWidget* parent)
     : OptionDialog(p, "Fils", QStringLiteral("Options Composants"), parent),
       settings_(std::move(settings)),
-      sketch_(std::make_unique<Picture>(kCroquisLargeur, kCroquisHauteur, kWhite)),
       option3D1_(std::make_unique<VbOptionArray>(this)),
       option3D2_(std::make_unique<VbOptionArray>(this))
 {
@@ -108,8 +107,8 @@ FilsDialog::FilsDialog(Program& p, SettingsWriter settings, QWidget* parent)
     nameControl("Command3D1", -1, command3D1);
     connect(command3D1, &QPushButton::clicked, this, &FilsDialog::clickOk);
 
-    auto* sketchWidget = new PictureWidget(*sketch_, this);
-    sketchWidget->setFixedSize(kCroquisLargeur, kCroquisHauteur);
+    PictureWidget* sketchWidget = addPicture(kCroquisLargeur, kCroquisHauteur, kWhite);
+    sketch_ = &sketchWidget->picture();
     drawSketch();
 
     layout->addLayout(fils, 0, 0);

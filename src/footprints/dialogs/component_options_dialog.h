@@ -37,7 +37,7 @@ private:
     void drawSketch();
 
     SettingsWriter settings_;
-    std::unique_ptr<Picture> sketch_;
+    Picture* sketch_ = nullptr;
     std::unique_ptr<VbOptionArray> option3D1_;
     std::unique_ptr<VbOptionArray> option3D2_;
     QCheckBox* check3D1_ = nullptr;

@@ -148,13 +148,11 @@ void TailleDILDialog::recomputePins(bool withLabels)
 
 DILDialog::DILDialog(Program& p, SettingsWriter settings, QWidget* parent)
     : OptionDialog(p, "DIL", QStringLiteral("Pastilles DIL"), parent),
-      settings_(std::move(settings)),
-      samples_(std::make_unique<Picture>(kApercuLargeur, kApercuHauteur,
-                                         fromQColor(palette().color(QPalette::Window))))
+      settings_(std::move(settings))
 {
-    samples_->setScale(0, 0, kApercuLargeur, kApercuHauteur);
-    auto* samplesWidget = new PictureWidget(*samples_, this);
-    samplesWidget->setFixedSize(kApercuLargeur, kApercuHauteur);
+    PictureWidget* samplesWidget =
+        addPicture(kApercuLargeur, kApercuHauteur, fromQColor(palette().color(QPalette::Window)));
+    samples_ = &samplesWidget->picture();
 
     auto* frame3D3 = new QGroupBox(QStringLiteral("X pastille"), this);
     auto* text1 = readOnlyText(frame3D3, QStringLiteral("3"));

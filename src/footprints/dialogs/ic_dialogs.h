@@ -64,7 +64,7 @@ private:
     void drawSamples();
 
     SettingsWriter settings_;
-    std::unique_ptr<Picture> samples_;
+    Picture* samples_ = nullptr;
     VbScrollBar* hScroll1_ = nullptr;
     VbScrollBar* vScroll1_ = nullptr;
     QCheckBox* check3D1_ = nullptr;

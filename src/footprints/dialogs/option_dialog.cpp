@@ -2,6 +2,7 @@
 
 #include "footprints/dialogs/dialog_controls.h"
 #include "platform/picture.h"
+#include "platform/picture_widget.h"
 #include "program/program.h"
 
 #include <QAbstractButton>
@@ -68,7 +69,23 @@ OptionDialog::OptionDialog(Program& p, std::string_view formName, const QString&
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
-OptionDialog::~OptionDialog() = default;
+OptionDialog::~OptionDialog()
+{
+    // The picture widgets read their pictures until they go.
+    for (PictureWidget* w : findChildren<PictureWidget*>())
+        delete w;
+}
+
+PictureWidget* OptionDialog::addPicture(int width, int height, VbColor backColor)
+{
+    pictures_.push_back(std::make_unique<Picture>(width, height, backColor));
+    Picture& picture = *pictures_.back();
+    picture.setScale(0, 0, width, height);
+    auto* widget = new PictureWidget(picture, this);
+    widget->setFixedSize(width, height);
+    widget->setFocusPolicy(Qt::NoFocus);  // a preview, not an input
+    return widget;
+}
 
 bool OptionDialog::showModal()
 {

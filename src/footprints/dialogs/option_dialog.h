@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/colour.h"
 #include "program/language.h"
 #include "program/settings_file.h"
 
@@ -25,6 +27,7 @@ namespace pelkor {
 
 struct Program;
 class Picture;
+class PictureWidget;
 
 // Where "Enregistrer" writes the settings file, and how a failed write is
 // told. Unset parts: the main window's last normal place is written, and a
@@ -78,6 +81,11 @@ protected:
     // A preview that a cancel restores.
     void restoresOnCancel(Picture& picture);
 
+    // A picture drawn by the dialog, shown at a fixed size in pixels with
+    // a one-pixel user scale; the dialog owns both and frees the widget
+    // before the picture.
+    PictureWidget* addPicture(int width, int height, VbColor backColor);
+
     // Writes the settings file; a failure is reported under Texte(10).
     void writeSettings(const SettingsWriter& writer);
 
@@ -104,6 +112,7 @@ private:
     std::vector<Named> named_;
     std::vector<int16_t*> fields_;
     std::vector<int16_t> savedFields_;
+    std::vector<std::unique_ptr<Picture>> pictures_;
     std::vector<Picture*> previews_;
     std::vector<QImage> savedPreviews_;
     std::vector<ControlState> savedControls_;

@@ -37,12 +37,10 @@ constexpr TypeOption kTypeOptions[] = {
 
 TailleDialog::TailleDialog(Program& p, QWidget* parent)
     : OptionDialog(p, "Taille", QStringLiteral("Dimensions"), parent),
-      image2_(std::make_unique<Picture>(kApercuLargeur, kApercuHauteur, kWhite)),
       option1_(std::make_unique<VbOptionArray>(this))
 {
-    image2_->setScale(0, 0, kApercuLargeur, kApercuHauteur);
-    image2Widget_ = new PictureWidget(*image2_, this);
-    image2Widget_->setFixedSize(kApercuLargeur, kApercuHauteur);
+    PictureWidget* image2Widget = addPicture(kApercuLargeur, kApercuHauteur, kWhite);
+    image2_ = &image2Widget->picture();
 
     defilementH1_ = new VbScrollBar(Qt::Horizontal, 1, 100, 4, this);
     defilementV1_ = new VbScrollBar(Qt::Vertical, 50, 1, 50, this);
@@ -78,7 +76,7 @@ TailleDialog::TailleDialog(Program& p, QWidget* parent)
     nameControl("Command1", -1, command1);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(image2Widget_, 0, 0, 4, 1);
+    grid->addWidget(image2Widget, 0, 0, 4, 1);
     grid->addWidget(label1, 0, 1);
     grid->addWidget(defilementH1_, 1, 1);
     grid->addWidget(texte1, 2, 1);

@@ -49,8 +49,7 @@ private:
     void display(const AffichageTaille& a);
     void showValue(double v);
 
-    std::unique_ptr<Picture> image2_;
-    PictureWidget* image2Widget_ = nullptr;
+    Picture* image2_ = nullptr;
     VbScrollBar* defilementH1_ = nullptr;
     VbScrollBar* defilementV1_ = nullptr;
     std::unique_ptr<VbOptionArray> option1_;
