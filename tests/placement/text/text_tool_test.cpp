@@ -76,8 +76,9 @@ TEST(Image1KeyPress, SpaceSwitchesTheWorkingFaceOutsideTheTextTools)
         Image1KeyPress(b, p, ecran, c.code);
         EXPECT_EQ(p.tools.Face, c.bascule ? 1 : 0) << c.outil << " " << c.code;
         EXPECT_EQ(effacements, c.bascule ? 1 : 0);
-        if (c.bascule)
+        if (c.bascule) {
             EXPECT_EQ(p.colours.CouleurCourante, p.colours.CouleurComposants);
+        }
         EXPECT_EQ(p.viewLinks.TexteSaisi, "");
     }
 }
