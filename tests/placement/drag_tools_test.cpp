@@ -213,6 +213,10 @@ TEST_F(DragTools, TextDropLandsOffTheGrid)
     EXPECT_TRUE(p.viewLinks.TexteSaisi.empty());
     Press(20, 20);  // nothing typed: nothing dropped
     EXPECT_EQ(b.NbTextes, 2);
+    p.viewLinks.TexteSaisi = "far";
+    Press(32767.6, 0);  // beyond the 16-bit range: refused, the text kept
+    EXPECT_EQ(b.NbTextes, 2);
+    EXPECT_EQ(p.viewLinks.TexteSaisi, "far");
 }
 
 }  // namespace
