@@ -68,11 +68,9 @@ void LitParametresCircuit(Program& p)
         s.LargeurDIL = CotePLCC(p.tools.NbBroches);
         return;
     }
-    static constexpr struct { double largeur; int16_t cms; } kLargDil[] = {
-        {20, -1}, {30, 0}, {40, 0}, {60, 0}, {30, -1}};
-    if (s.OptionLargDil >= 0 && s.OptionLargDil < 5) {
-        s.LargeurDIL = kLargDil[s.OptionLargDil].largeur;
-        s.DILCMS = kLargDil[s.OptionLargDil].cms;
+    if (s.OptionLargDil >= 0 && size_t(s.OptionLargDil) < kLargeursDIL.size()) {
+        s.LargeurDIL = kLargeursDIL[size_t(s.OptionLargDil)].largeur;
+        s.DILCMS = kLargeursDIL[size_t(s.OptionLargDil)].cms;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "document/board.h"
 #include "placement/components.h"
+#include "placement/outlines.h"
 #include "footprints/footprints.h"
 #include "view/primitives.h"
 #include "placement/tool_codes.h"
@@ -18,8 +19,6 @@ namespace pelkor {
 namespace {
 
 constexpr VbColor kViolet = 0x800080;
-
-int RayonPastilleConnecteur(int pas) { return pas >= 20 ? 6 : 3; }
 
 void TraceFantomeCircuit(Program& p, Picture& image1, double x, double y, VbColor c, int dc)
 {
@@ -190,13 +189,6 @@ void DeplaceFantome(Program& p, Picture& image1)
     }
     TraceFantome(p, image1, s.XSouris, s.YSouris, courante);
     p.colours.CouleurFantome = courante;
-}
-
-GrilleConnecteur CompteGrilleConnecteur(int32_t dx, int32_t dy, int pas)
-{
-    if (pas <= 0)
-        return {};
-    return {int32_t(Int(std::abs(double(dy)) / pas)) - 1, int32_t(Int(std::abs(double(dx)) / pas)) - 1};
 }
 
 void TraceConnecteurMove(Program& p, Picture& image1, int32_t x1, int32_t y1, int32_t x2, int32_t y2,

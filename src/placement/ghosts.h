@@ -37,13 +37,6 @@ void DeplaceFantome(Program& p, Picture& image1);
 void TraceConnecteurMove(Program& p, Picture& image1, int32_t x1, int32_t y1, int32_t x2,
                          int32_t y2, VbColor c);
 
-// Rows and columns of a connector's pad grid, Int(extent / pitch) - 1 each.
-struct GrilleConnecteur {
-    int32_t rangees = 0;
-    int32_t colonnes = 0;
-};
-GrilleConnecteur CompteGrilleConnecteur(int32_t dx, int32_t dy, int pas);
-
 // One pointer move with the left button alone of a rubber-band tool (the
 // zone tool draws its own): erases
 // the band drawn last and draws it to XSouris, YSouris.

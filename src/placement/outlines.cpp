@@ -21,8 +21,6 @@ constexpr VbColor kVertContour = 0xA000;
 // Polygon points the user can enter: the board record's capacity.
 constexpr int kPointsPolygoneMax = kPolygonPoints - 1;
 
-int RayonPastilleConnecteur(int pas) { return pas >= 20 ? 6 : 3; }
-
 // The far corner of a connector drag moved onto the pitch grid, counted from
 // the fixed corner; unchanged when it would not fit.
 int32_t SurPasConnecteur(int32_t fixe, int32_t mobile, int pas)
@@ -42,6 +40,13 @@ void EntrePointPolygone(PlacementState& s, int16_t& nbPoints)
 
 }  // namespace
 
+GrilleConnecteur CompteGrilleConnecteur(int32_t dx, int32_t dy, int pas)
+{
+    if (pas <= 0)
+        return {};
+    return {int32_t(Int(std::abs(double(dy)) / pas)) - 1, int32_t(Int(std::abs(double(dx)) / pas)) - 1};
+}
+
 int16_t OrientationDuTrace(int32_t dx, int32_t dy, int16_t precedente)
 {
     if (dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy))
@@ -55,11 +60,8 @@ void PlaceConnecteur(Board& b, Program& p, int32_t& x1, int32_t& y1, int32_t& x2
                      int poignee)
 {
     const int pas = p.tools.PasConnecteur;
-    if (pas <= 0)
-        return;
-    const int32_t colonnes = int32_t(Int(std::abs(double(x2) - x1) / pas)) - 1;
-    const int32_t rangees = int32_t(Int(std::abs(double(y2) - y1) / pas)) - 1;
-    if (colonnes <= 0 || rangees <= 0)
+    const auto [rangees, colonnes] = CompteGrilleConnecteur(x2 - x1, y2 - y1, pas);
+    if (pas <= 0 || colonnes <= 0 || rangees <= 0)
         return;
     const int32_t largeur = (colonnes + 1) * pas;
     const int32_t hauteur = (rangees + 1) * pas;

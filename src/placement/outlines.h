@@ -25,6 +25,15 @@ void PlaceRectangle(Board& b, Program& p, Picture& image1);
 void PlaceConnecteur(Board& b, Program& p, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2,
                      int poignee = 0);
 
+// Rows and columns of a connector's pad grid, Int(extent / pitch) - 1 each
+// (0 and 0 for a pitch that is not positive), and the radius of its pads.
+struct GrilleConnecteur {
+    int32_t rangees = 0;
+    int32_t colonnes = 0;
+};
+GrilleConnecteur CompteGrilleConnecteur(int32_t dx, int32_t dy, int pas);
+inline int RayonPastilleConnecteur(int pas) { return pas >= 20 ? 6 : 3; }
+
 // Polygonal board edge: the press, a left release (enters the next point)
 // and a right release (enters the last point and closes).
 void PressionPolygone(Program& p);
