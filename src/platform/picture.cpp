@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace pelkor {
 
@@ -32,6 +33,19 @@ QImage blankImage(int width, int height, VbColor colour)
     return image;
 }
 
+// dst := src pixel for pixel. An unshared layer of the same size keeps its
+// buffer (a fresh 8 MB buffer per clear costs page faults on every redraw);
+// otherwise dst gets its own deep copy.
+void copyLayer(QImage& dst, const QImage& src)
+{
+    if (dst.size() == src.size() && dst.format() == src.format() && dst.isDetached()
+        && dst.bytesPerLine() == src.bytesPerLine() && !dst.isNull()) {
+        std::memcpy(dst.bits(), src.constBits(), std::size_t(src.sizeInBytes()));
+        return;
+    }
+    dst = src.copy();
+}
+
 raster::BlitKind blitKind(BlitOp op)
 {
     switch (op) {
@@ -50,7 +64,7 @@ raster::BlitKind blitKind(BlitOp op)
 } // namespace
 
 Picture::Picture(int width, int height, VbColor backColor)
-    : background_(blankImage(width, height, backColor)), screen_(background_),
+    : background_(blankImage(width, height, backColor)), screen_(background_.copy()),
       backColor_(backColor)
 {
     map_ = ScaleMap{0, 0, double(background_.width()), double(background_.height()), 1, 1};
@@ -107,7 +121,7 @@ void Picture::setPersistent(bool on)
 {
     if (persistent_ && !on) {
         // What was drawn in persistent mode is what the picture now shows.
-        screen_ = background_;
+        copyLayer(screen_, background_);
         changed();
     }
     persistent_ = on;
@@ -115,7 +129,7 @@ void Picture::setPersistent(bool on)
 
 void Picture::restoreBackground()
 {
-    screen_ = background_;
+    copyLayer(screen_, background_);
     changed();
 }
 
@@ -250,7 +264,7 @@ void Picture::cls()
     if (persistent_)
         background_.fill(toPixel(backColor_));
     else
-        screen_ = background_;
+        copyLayer(screen_, background_);
     setCurrentX(0);
     setCurrentY(0);
     changed();
