@@ -20,6 +20,7 @@
 #include "app/dialogs.h"
 #include "app/file_commands.h"
 #include "app/recent_files.h"
+#include "app/router_command.h"
 #include "app/toolbar_icons.h"
 #include "app/toolbars.h"
 #include "document/text_items.h"
@@ -198,6 +199,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     buildStatusBar();
     buildDialogs();
     bindHooks();
+    bindPlacementHooks();
+    bindTextTools();
+    bindRouter();
+    bindPictureInput();
     bindMenuCommands();
     RafraichitInterface();
 }
@@ -398,7 +403,6 @@ void MainWindow::bindHooks()
     c.EchelleZoom = [this] { echelleZoom(); };
     c.HelpCircuit = [this] { helpCircuit(); };
     c.EffaceImage3 = [this] { image3_.cls(); };
-    c.CacheCurseurTexte = [this] { image1_.hideCaret(); };
 }
 
 void MainWindow::bindMenuCommands()
@@ -475,6 +479,8 @@ void MainWindow::applyCaption(const Caption& c)
         return;
     }
     if (partDialogs_ && partDialogs_->applyCaption(c))
+        return;
+    if (router_ && router_->applyCaption(c))
         return;
     const QString form = QString::fromUtf8(c.form.data(), static_cast<qsizetype>(c.form.size()));
     if (auto* dialog = findChild<QDialog*>(form))

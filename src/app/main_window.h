@@ -39,6 +39,7 @@ class EffacementDialog;
 class PartOptionDialogs;
 class PictureWidget;
 class PrefereDialog;
+class RouterCommand;
 
 struct MainWindowOptions {
     std::filesystem::path home;           // stands in for the Windows directory
@@ -78,6 +79,8 @@ public:
     AboutDialog* about() const { return about_; }
     ClipBDialog* clipB() const { return clipB_; }
     PartOptionDialogs& partDialogs() { return *partDialogs_; }
+    QDialog* proute() const;
+    PictureWidget* pictureWidget() const { return pictureWidget_; }
     // The recent-file menu items 2 .. NbFichiers, top first.
     QList<QAction*> recentItems() const;
 
@@ -104,6 +107,11 @@ private:
     void buildDialogs();
     void bindHooks();
     void bindMenuCommands();
+    void bindPictureInput();
+    void bindPlacementHooks();
+    void bindTextTools();
+    void bindRouter();
+    void routerStatus(const std::string& text);
 
     void applyCaption(const Caption& c);
     CaptionSink captionSink();
@@ -159,6 +167,7 @@ private:
     AboutDialog* about_ = nullptr;
     ClipBDialog* clipB_ = nullptr;
     std::unique_ptr<PartOptionDialogs> partDialogs_;
+    std::unique_ptr<RouterCommand> router_;
 };
 
 }  // namespace pelkor

@@ -18,6 +18,7 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app_test_support.h"
+#include "window_harness.h"
 #include "document/board_file.h"
 #include "document/text_items.h"
 #include "footprints/dialogs/option_dialog.h"
@@ -26,67 +27,10 @@
 namespace pelkor {
 namespace {
 
-void ClickChild(QWidget* form, const char* name)
-{
-    auto* button = form->findChild<QAbstractButton*>(name);
-    ASSERT_NE(button, nullptr) << name;
-    button->click();
-}
-
-// With PELKOR_SCREENSHOT_DIR set, saves a picture of the window there, to
-// look at by eye.
-void MaybeScreenshot(MainWindow& window, const char* name)
-{
-    const char* dir = std::getenv("PELKOR_SCREENSHOT_DIR");
-    if (!dir)
-        return;
-    window.resize(1000, 700);
-    window.show();
-    QApplication::processEvents();
-    window.grab().save(QString::fromUtf8(dir) + "/" + name + ".png");
-}
-
-struct Harness {
-    std::filesystem::path home;
-    test::ScriptedPrompts* prompts = nullptr;
-    std::unique_ptr<MainWindow> window;
-    bool terminated = false;
-
-    explicit Harness(std::filesystem::path folder) : home(std::move(folder))
-    {
-        test::EnsureApp();
-        MainWindowOptions options;
-        options.home = home;
-        options.programFolder = home;
-        auto scripted = std::make_unique<test::ScriptedPrompts>();
-        prompts = scripted.get();
-        options.prompts = std::move(scripted);
-        window = std::make_unique<MainWindow>(std::move(options));
-        window->onTerminate = [this] { terminated = true; };
-    }
-
-    // The start-up with a settings file present: the about box is shown and
-    // closed with its OK button.
-    void start(const std::string& commandLine = "")
-    {
-        test::WhenModal([](QWidget* about) {
-            EXPECT_EQ(about->objectName(), QStringLiteral("about"));
-            ClickChild(about, "Command3D1");
-        });
-        window->Demarrage(commandLine);
-    }
-
-    Program& p() { return window->program(); }
-    QString menuTitle(const char* name) { return window->menu(name)->title(); }
-};
-
-void WriteSettings(const std::filesystem::path& home, int16_t langue = 0)
-{
-    Program p;
-    SetStartupDefaults(p);
-    p.language.NumLangue = langue;
-    ASSERT_TRUE(EcritureIni(p, home, WindowPlacement{600, 900, 10000, 8000}).ok);
-}
+using test::ClickChild;
+using test::Harness;
+using test::MaybeScreenshot;
+using test::WriteSettings;
 
 Board SmallBoard()
 {

@@ -1,0 +1,108 @@
+// The main window's links to the drawing-area handlers: the board picture's
+// pointer and key events, the placement and text-tool hooks, the size
+// slider, the font and alignment commands, and the router button.
+#include "app/main_window.h"
+
+#include <QLabel>
+
+#include "app/file_commands.h"
+#include "app/prompts.h"
+#include "platform/picture_widget.h"
+#include "placement/ghosts.h"
+#include "placement/keyboard.h"
+#include "placement/pointer_input.h"
+#include "placement/size_slider.h"
+#include "placement/text/font_dialog.h"
+#include "placement/text/measure.h"
+#include "placement/text/text_alignment.h"
+#include "placement/text/text_font.h"
+#include "placement/text/text_image.h"
+#include "placement/text/text_keys.h"
+#include "app/router_command.h"
+#include "view/board_view.h"
+
+namespace pelkor {
+
+void MainWindow::bindPictureInput()
+{
+    PictureWidget& w = *pictureWidget_;
+    w.setFocusPolicy(Qt::StrongFocus);
+    w.onMouseDown = [this](int button, int shift, double x, double y) {
+        Image1MouseDown(board_, p_, screen_, button, shift, x, y);
+        RafraichitInterface();
+    };
+    w.onMouseMove = [this](int button, int shift, double x, double y) {
+        // The picture takes the keyboard focus under the pointer, except
+        // while the help viewer was just started in front of it.
+        if (p_.window.AideOuverte != -1 && !pictureWidget_->hasFocus())
+            pictureWidget_->setFocus(Qt::MouseFocusReason);
+        Image1MouseMove(board_, p_, screen_, button, shift, x, y);
+        RafraichitInterface();
+    };
+    w.onMouseUp = [this](int button, int shift, double x, double y) {
+        Image1MouseUp(board_, p_, screen_, button, shift, x, y);
+        RafraichitInterface();
+    };
+    w.onKeyDown = [this](int keyCode, int shift) {
+        Image1KeyDown(board_, p_, screen_, keyCode, shift);
+        RafraichitInterface();
+    };
+    w.onKeyPress = [this](int keyAscii) {
+        Image1KeyPress(board_, p_, screen_, keyAscii);
+        RafraichitInterface();
+    };
+}
+
+void MainWindow::bindPlacementHooks()
+{
+    p_.hooks.EffaceFantome = [this] { EffaceFantome(p_, image1_); };
+
+    PlacementHooks& h = p_.placement.hooks;
+    h.MessageInformation = [this](const std::string& message, const std::string& title) {
+        ctx_->prompts.message(message, title, MessageIcon::Information, MessageButtons::Ok);
+    };
+    h.MessageErreur = [this](const std::string& message, const std::string& title) {
+        ctx_->prompts.message(message, title, MessageIcon::Exclamation, MessageButtons::Ok);
+    };
+
+    ctx_->commands.ChangeHScroll2 = [this] { HScroll2Change(board_, p_, screen_, p_.placement.HScroll2); };
+}
+
+void MainWindow::bindTextTools()
+{
+    p_.text.hooks.MontreDialoguePolice = [this](PoliceDialogue& choix) { return MontreDialoguePoliceQt(choix, this); };
+
+    SubsystemCommands& c = ctx_->commands;
+    c.ChoixPolice = [this] { ChoixPolice(p_, image1_); };
+    c.AppliquePoliceTexte = [this] { AppliquePoliceTexte(p_, image1_); };
+    c.AligneTextes = [this] { AligneTextes(board_, p_, MesureSurImage(image1_)); };
+    c.CacheCurseurTexte = [this] { CacheCurseurTexte(image1_); };
+}
+
+void MainWindow::routerStatus(const std::string& text)
+{
+    SetStatus(p_, 1, text);
+    QLabel* panel = panels_[1];
+    panel->setText(QString::fromStdString(text));
+    // The run holds the event loop: show the progress and the tracks now.
+    panel->repaint();
+    pictureWidget_->repaint();
+}
+
+void MainWindow::bindRouter()
+{
+    router_ = std::make_unique<RouterCommand>(p_, this);
+    SubsystemCommands& c = ctx_->commands;
+    c.PRoute = [this] { return router_->PRoute(); };
+    c.RoutageAutomatique = [this] {
+        setCursor(Qt::WaitCursor);
+        router_->RoutageAutomatique(
+            board_, p_, image1_, [this](const std::string& text) { routerStatus(text); },
+            [this] { FCuiComp_Click(board_, p_, screen_); });
+        unsetCursor();
+    };
+}
+
+QDialog* MainWindow::proute() const { return router_->dialog(); }
+
+}  // namespace pelkor
