@@ -6,6 +6,8 @@
 
 #include <QFont>
 
+#include <vector>
+
 namespace pelkor::fonts {
 
 // The Qt font for a logical font: a positive height is the cell height
@@ -30,5 +32,20 @@ int averageCharWidth(const LogicalFont& font);
 // device, turned counter-clockwise by the escapement about that corner.
 void drawText(class QPainter& painter, int px, int py, const LogicalFont& font, VbColor color,
               const QString& text);
+
+// The pixels a text sets, as runs on rows counted from the cell's top-left
+// corner (unrotated cell; the escapement is already applied).
+struct TextRun {
+    int dy;
+    int x0;
+    int x1;
+};
+
+// The runs of a text as drawText() would set them, shaped and rendered once
+// per font and text and then kept in a small cache (a board repeats the same
+// pin numbers thousands of times). Null when the text cannot be held as runs
+// (very large, or the renderer produced anything but whole pixels): the
+// caller then draws it directly.
+const std::vector<TextRun>* textRuns(const LogicalFont& font, const QString& text);
 
 } // namespace pelkor::fonts

@@ -283,9 +283,16 @@ void Picture::textOut(int px, int py, const LogicalFont& font, const QString& te
 {
     if (text.isEmpty())
         return;
-    QPainter painter(&layer());
-    fonts::drawText(painter, px, py, font, foreColor(), text);
-    painter.end();
+    if (const auto* runs = fonts::textRuns(font, text)) {
+        raster::Target t(layer());
+        const raster::Rop pen = raster::makeRop(DrawModes::CopyPen, foreColor());
+        for (const fonts::TextRun& r : *runs)
+            t.span(std::int64_t(py) + r.dy, std::int64_t(px) + r.x0, std::int64_t(px) + r.x1, pen);
+    } else {
+        QPainter painter(&layer());
+        fonts::drawText(painter, px, py, font, foreColor(), text);
+        painter.end();
+    }
     changed();
 }
 

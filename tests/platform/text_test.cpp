@@ -1,4 +1,5 @@
 #include "platform/display_list.h"
+#include "platform/fonts.h"
 #include "platform/gui_app.h"
 #include "platform/picture.h"
 #include "platform/vb_numerics.h"
@@ -7,6 +8,9 @@
 
 #include <algorithm>
 #include <climits>
+
+#include <QFontMetrics>
+#include <QPainter>
 
 using namespace pelkor;
 
@@ -172,5 +176,77 @@ TEST_F(TextTest, HiddenTextPictureBlittedWithXorShowsAndRemovesTheText)
         EXPECT_TRUE(down ? changed.top >= 230 : changed.bottom < 230) << angle;
         transfer();
         EXPECT_EQ(board.drawingLayer(), before) << angle;
+    }
+}
+
+namespace {
+
+// The same text drawn straight through Qt onto a copy of the picture's layer.
+QImage drawnDirectly(const QImage& before, int px, int py, const LogicalFont& font, VbColor colour,
+                     const QString& text)
+{
+    QImage image = before.copy();
+    QPainter painter(&image);
+    fonts::drawText(painter, px, py, font, colour, text);
+    return image;
+}
+
+} // namespace
+
+// Texts are shaped once and then replayed from a cache: every replay, at any
+// place (partly outside the picture too), in any colour and over any
+// background, must set exactly the pixels the direct rendering sets.
+TEST_F(TextTest, CachedTextsSetExactlyThePixelsOfTheDirectRendering)
+{
+    struct Case {
+        const char* face;
+        int height;
+        int escapement;
+        int weight;
+        bool italic, underline, strikeOut;
+        int width;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Arial", 12, 0, 0, false, false, false, 0, "17"},
+        {"Arial", 12, 900, 0, false, false, false, 0, "17"},
+        {"Arial", 17, 1800, 600, false, false, false, 0, "U12"},
+        {"Arial", 17, 2700, 0, true, false, false, 0, "Wj|g_"},
+        {"Arial", -9, 3600, 700, false, true, false, 0, "R1"},
+        {"Courier New", 23, -900, 0, false, false, true, 0, "ICs"},
+        {"Times New Roman", 40, 0, 0, true, true, true, 0, "Wéj"},
+        {"Arial", 11, 0, 0, false, false, false, 6, "stretched"},
+        {"", 0, 900, 0, false, false, false, 0, "default"},
+        {"Arial", 17, 3300, 0, false, false, false, 0, "U5"}, // any angle: drawn directly
+    };
+    const QPoint places[] = {{40, 40}, {3, 90}, {-6, -5}, {150, 110}, {71, 2}};
+    const VbColor colours[] = {kBlack, 0x123456, kWhite};
+    for (const Case& c : cases) {
+        LogicalFont font;
+        font.faceName = QString::fromUtf8(c.face);
+        font.height = c.height;
+        font.escapement = c.escapement;
+        font.weight = c.weight;
+        font.italic = c.italic;
+        font.underline = c.underline;
+        font.strikeOut = c.strikeOut;
+        font.width = c.width;
+        const QString text = QString::fromUtf8(c.text);
+        Picture pic(160, 120, 0x808080);
+        pic.setDrawWidth(7);
+        pic.linePixels(0, 0, 159, 119, 0x00FF00); // ink over a non-uniform background
+        for (const QPoint& at : places)
+            for (VbColor colour : colours) {
+                const QImage expected =
+                    drawnDirectly(pic.drawingLayer(), at.x(), at.y(), font, colour, text);
+                pic.setForeColor(colour);
+                pic.textOut(at.x(), at.y(), font, text);
+                ASSERT_EQ(pic.drawingLayer(), expected)
+                    << c.face << " " << c.height << " " << c.escapement << " " << c.text << " at "
+                    << at.x() << "," << at.y();
+            }
+        // A cached measurement is the font's own.
+        EXPECT_EQ(pic.measureText(font, text).cx,
+                  QFontMetrics(fonts::toQFont(font)).horizontalAdvance(text));
     }
 }
