@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -238,6 +239,43 @@ TEST(BoardInput, TypedTextIsDroppedWithItsCharactersMapped)
     d.release(80, 40);
     ASSERT_EQ(b.NbTextes, 3);
     EXPECT_EQ(b.TabTextes[2].text, "\x1f" "A");
+}
+
+TEST(BoardInput, FontCommandAlignmentAndTheCaretOfThePseudo3DView)
+{
+    Desk d(StartedHome());
+    Board& b = d.board();
+
+    // The font button shows the chooser; OK makes its choice the text font.
+    test::WhenModal([](QWidget* dialog) {
+        auto* fonts = qobject_cast<QFontDialog*>(dialog);
+        ASSERT_NE(fonts, nullptr);
+        QFont f = fonts->currentFont();
+        f.setPointSizeF(9);
+        fonts->setCurrentFont(f);
+        fonts->accept();
+    });
+    d.button("ToolBar1", 9);
+    EXPECT_EQ(d.p().tools.TailleTexte, 9);
+    EXPECT_TRUE(d.h.window->statusPanel(1)->text().endsWith(QStringLiteral(" 9")))
+        << d.h.window->statusPanel(1)->text().toStdString();
+
+    // A label on a resistor's body takes the resistor's label size and angle.
+    d.button("Toolbar2", 3);
+    d.p().placement.TailleComp = 0;
+    d.click(100, 100);
+    AppendRecord(b.TabTextes, b.NbTextes, BoardText{120, 101, 9, 0, 0, 90, "R1", "Arial"});
+    d.h.window->menuItem("AligneTexte")->trigger();
+    EXPECT_EQ(b.TabTextes[1].size, 5.5f);
+    EXPECT_EQ(b.TabTextes[1].angle, 0);
+
+    // Text typed under the caret; the pseudo-3D view takes the caret away.
+    d.button("Toolbar3", 6);
+    d.move(40, 40);
+    d.type("C");
+    EXPECT_TRUE(d.image1().caret().visible);
+    d.button("Toolbar3", 18);
+    EXPECT_FALSE(d.image1().caret().visible);
 }
 
 TEST(BoardInput, SizeSliderSetsTheNextPadAndItsReadOut)
