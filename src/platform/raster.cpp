@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace pelkor::raster {
@@ -34,6 +35,36 @@ i64 isqrtFloor(double v)
     return h;
 }
 
+// The minor coordinate of a digital line step by step: at step t it is
+// base + roundDiv(t * num, den) (den > 0, |num| <= den), kept as quotient and
+// remainder so each step costs an addition instead of a wide division.
+class MinorAxis {
+public:
+    MinorAxis(i64 base, i64 num, i64 den, i64 t)
+        : twoNum_(2 * num), twoDen_(2 * den)
+    {
+        const __int128 n = 2 * __int128(t) * num + den;
+        q_ = roundDiv(t * num, den);
+        r_ = i64(n - __int128(q_) * twoDen_);
+        q_ += base;
+    }
+    i64 value() const { return q_; }
+    void step()
+    {
+        r_ += twoNum_;
+        if (r_ >= twoDen_) {
+            r_ -= twoDen_;
+            ++q_;
+        } else if (r_ < 0) {
+            r_ += twoDen_;
+            --q_;
+        }
+    }
+
+private:
+    i64 twoNum_, twoDen_, q_, r_;
+};
+
 // Walks the pixels of a digital line from the end with the smaller major
 // coordinate, restricted to [clipLo, clipHi] on the major axis. visit(x, y, t)
 // gets the step index t counted from that end.
@@ -50,10 +81,15 @@ void walkLine(i64 x1, i64 y1, i64 x2, i64 y2, i64 clipLoX, i64 clipHiX, i64 clip
         }
         const i64 dx = x2 - x1, dy = y2 - y1;
         const i64 from = std::max(x1, clipLoX), to = std::min(x2, clipHiX);
-        for (i64 x = from; x <= to; ++x) {
-            const i64 t = x - x1;
-            visit(x, dx == 0 ? y1 : y1 + roundDiv(t * dy, dx), t);
+        if (from > to)
+            return;
+        if (dx == 0) {
+            visit(from, y1, from - x1);
+            return;
         }
+        MinorAxis y(y1, dy, dx, from - x1);
+        for (i64 x = from; x <= to; ++x, y.step())
+            visit(x, y.value(), x - x1);
     } else {
         if (y1 > y2) {
             std::swap(x1, x2);
@@ -61,10 +97,11 @@ void walkLine(i64 x1, i64 y1, i64 x2, i64 y2, i64 clipLoX, i64 clipHiX, i64 clip
         }
         const i64 dx = x2 - x1, dy = y2 - y1;
         const i64 from = std::max(y1, clipLoY), to = std::min(y2, clipHiY);
-        for (i64 y = from; y <= to; ++y) {
-            const i64 t = y - y1;
-            visit(x1 + roundDiv(t * dx, dy), y, t);
-        }
+        if (from > to)
+            return;
+        MinorAxis x(x1, dx, dy, from - y1);
+        for (i64 y = from; y <= to; ++y, x.step())
+            visit(x.value(), y, y - y1);
     }
 }
 
@@ -119,7 +156,10 @@ void normalise(std::vector<Span>& spans)
     spans.resize(out);
 }
 
-// Coverage of one pen line, as per-row spans clipped to the image rows.
+// Coverage of one pen line, as per-row spans clipped to the image rows. The
+// walk's steps are gathered into runs along one axis (a flat line moves
+// along a row for many steps, a steep one down a column), so each run adds
+// the pen once per pen row instead of once per step.
 void lineCoverage(const Target& t, const Pen& pen, i64 x1, i64 y1, i64 x2, i64 y2,
                   RowCoverage& rows)
 {
@@ -128,12 +168,63 @@ void lineCoverage(const Target& t, const Pen& pen, i64 x1, i64 y1, i64 x2, i64 y
     rows.reset(top, bottom);
     if (top > bottom)
         return;
+    const auto start = [&](int dy) { return pen.rowStart[std::size_t(dy - pen.lo)]; };
+    const auto end = [&](int dy) { return pen.rowEnd[std::size_t(dy - pen.lo)]; };
+    // Steps (x0..x1, y): every pen row once, stretched over the run.
+    const auto rowRun = [&](i64 y, i64 xa, i64 xb) {
+        for (int dy = pen.lo; dy <= pen.hi; ++dy)
+            rows.add(y + dy, xa + start(dy), xb + end(dy));
+    };
+    // Steps (x, ya..yb): a row far enough inside the run meets every pen
+    // row, so it takes the pen's overall extent.
+    const auto columnRun = [&](i64 x, i64 ya, i64 yb) {
+        const i64 from = std::max(ya + pen.lo, top), to = std::min(yb + pen.hi, bottom);
+        for (i64 y = from; y <= to; ++y) {
+            const int dlo = int(std::max<i64>(pen.lo, y - yb));
+            const int dhi = int(std::min<i64>(pen.hi, y - ya));
+            if (dlo == pen.lo && dhi == pen.hi) {
+                rows.add(y, x + pen.minStart, x + pen.maxEnd);
+                continue;
+            }
+            for (int dy = dlo; dy <= dhi; ++dy)
+                rows.add(y, x + start(dy), x + end(dy));
+        }
+    };
+    const bool flat = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
+    bool open = false;
+    i64 fixed = 0, runFrom = 0, runTo = 0; // the run's constant coordinate and its extent
     walkLine(x1, y1, x2, y2, -pen.hi, i64(t.width()) - 1 - pen.lo, top - pen.hi, bottom - pen.lo,
              [&](i64 x, i64 y, i64) {
-                 for (int dy = pen.lo; dy <= pen.hi; ++dy)
-                     rows.add(y + dy, x + pen.rowStart[std::size_t(dy - pen.lo)],
-                              x + pen.rowEnd[std::size_t(dy - pen.lo)]);
+                 const i64 along = flat ? x : y, across = flat ? y : x;
+                 if (open && across == fixed) {
+                     runTo = along;
+                     return;
+                 }
+                 if (open)
+                     flat ? rowRun(fixed, runFrom, runTo) : columnRun(fixed, runFrom, runTo);
+                 open = true;
+                 fixed = across;
+                 runFrom = runTo = along;
              });
+    if (open)
+        flat ? rowRun(fixed, runFrom, runTo) : columnRun(fixed, runFrom, runTo);
+}
+
+// Pens are rebuilt for every figure otherwise; widths are few.
+const Pen& penOfWidth(int width)
+{
+    constexpr int kCachedWidths = 256;
+    if (width < 1 || width >= kCachedWidths) {
+        thread_local Pen wide(1);
+        if (wide.width != std::max(width, 1))
+            wide = Pen(width);
+        return wide;
+    }
+    thread_local std::vector<std::unique_ptr<Pen>> pens(kCachedWidths);
+    auto& pen = pens[std::size_t(width)];
+    if (!pen)
+        pen = std::make_unique<Pen>(width);
+    return *pen;
 }
 
 } // namespace
@@ -196,6 +287,8 @@ Pen::Pen(int w) : width(std::max(w, 1)), lo(-(width / 2)), hi((width - 1) / 2)
         rowStart.push_back(s);
         rowEnd.push_back(e);
     }
+    minStart = *std::min_element(rowStart.begin(), rowStart.end());
+    maxEnd = *std::max_element(rowEnd.begin(), rowEnd.end());
 }
 
 void line(Target& t, i64 x1, i64 y1, i64 x2, i64 y2, int width, bool dotted, const Rop& rop)
@@ -207,7 +300,7 @@ void line(Target& t, i64 x1, i64 y1, i64 x2, i64 y2, int width, bool dotted, con
         });
         return;
     }
-    const Pen pen(width);
+    const Pen& pen = penOfWidth(width);
     thread_local RowCoverage rows;
     lineCoverage(t, pen, x1, y1, x2, y2, rows);
     rows.forEach([&](i64 y, i64 a, i64 b) { t.span(y, a, b, rop); });
@@ -266,7 +359,7 @@ void box(Target& t, i64 x1, i64 y1, i64 x2, i64 y2, int width, bool dotted, cons
                 t.span(y, x1 + 1, x2 - 1, *fill);
         return;
     }
-    const Pen pen(width);
+    const Pen& pen = penOfWidth(width);
     const i64 ox0 = x1 + pen.lo, ox1 = x2 + pen.hi, oy0 = y1 + pen.lo, oy1 = y2 + pen.hi;
     const i64 ix0 = x1 + pen.hi + 1, ix1 = x2 + pen.lo - 1, iy0 = y1 + pen.hi + 1,
               iy1 = y2 + pen.lo - 1;
@@ -290,7 +383,7 @@ void filledBox(Target& t, i64 x1, i64 y1, i64 x2, i64 y2, int width, const Rop& 
         std::swap(x1, x2);
     if (y1 > y2)
         std::swap(y1, y2);
-    const Pen pen(width);
+    const Pen& pen = penOfWidth(width);
     const i64 first = std::max<i64>(y1 + pen.lo, 0), last = std::min<i64>(y2 + pen.hi, t.height() - 1);
     for (i64 y = first; y <= last; ++y)
         t.span(y, x1 + pen.lo, x2 + pen.hi, rop);
@@ -363,7 +456,7 @@ void arc(Target& t, i64 cx, i64 cy, double radius, int width, double start, doub
                 spans.push_back({y, x, x});
         }
     });
-    const Pen pen(width);
+    const Pen& pen = penOfWidth(width);
     auto radiusLine = [&](double a) {
         const i64 ex = cx + i64(std::llround(radius * std::cos(a)));
         const i64 ey = cy - i64(std::llround(radius * std::sin(a)));
@@ -385,7 +478,7 @@ void polygon(Target& t, std::span<const QPoint> pts, int width, const Rop& outli
     const std::size_t n = pts.size();
     if (n < 2)
         return;
-    const Pen pen(width);
+    const Pen& pen = penOfWidth(width);
     std::vector<Span> edge;
     RowCoverage rows;
     for (std::size_t i = 0; i < n; ++i) {

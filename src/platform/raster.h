@@ -49,6 +49,8 @@ struct Pen {
     int hi;
     std::vector<int> rowStart; // indexed dy - lo
     std::vector<int> rowEnd;
+    int minStart; // extent of all rows together
+    int maxEnd;
 };
 
 void line(Target& t, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,

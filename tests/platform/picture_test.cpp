@@ -213,6 +213,56 @@ TEST_F(PictureTest, LinesAndPensHaveTheDocumentedShape)
         EXPECT_EQ(d.pixel(x, 2), x % 2 == 0 ? 0 : kWhite) << x;
 }
 
+namespace {
+
+// The pixels of a pen line straight from the rule: one step per major
+// coordinate, the minor one rounded with halves up, each step stamped with
+// the pen's disc, clipped to a w x h picture.
+PixelSet penLineByTheRule(int x1, int y1, int x2, int y2, int width, int w, int h)
+{
+    const double o = width % 2 == 0 ? 0.5 : 0.0, r2 = (width / 2.0) * (width / 2.0);
+    const int lo = -(width / 2), hi = (width - 1) / 2;
+    const bool flat = std::abs(x2 - x1) >= std::abs(y2 - y1);
+    if (flat ? x1 > x2 : y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const int steps = flat ? x2 - x1 : y2 - y1;
+    const int minorExtent = flat ? y2 - y1 : x2 - x1;
+    PixelSet out;
+    for (int t = 0; t <= steps; ++t) {
+        const int minor = steps == 0 ? 0 : int(std::floor(t * double(minorExtent) / steps + 0.5));
+        const int x = flat ? x1 + t : x1 + minor, y = flat ? y1 + minor : y1 + t;
+        for (int dy = lo; dy <= hi; ++dy)
+            for (int dx = lo; dx <= hi; ++dx)
+                if ((dx + o) * (dx + o) + (dy + o) * (dy + o) <= r2 && x + dx >= 0 && x + dx < w
+                    && y + dy >= 0 && y + dy < h)
+                    out.insert({x + dx, y + dy});
+    }
+    return out;
+}
+
+} // namespace
+
+// Lines of every slope and width, partly outside the picture too, against
+// the pen-stamp rule pixel for pixel.
+TEST_F(PictureTest, PenLinesCoverExactlyTheStampsOfTheirSteps)
+{
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> coord(-25, 85), width(1, 17);
+    constexpr int kW = 64, kH = 48;
+    for (int i = 0; i < 600; ++i) {
+        const int x1 = coord(rng), y1 = coord(rng) - 10, x2 = coord(rng), y2 = coord(rng) - 10;
+        const int w = i < 40 ? 1 + i % 4 : width(rng);
+        Picture pic(kW, kH);
+        const QImage before = pic.drawingLayer().copy();
+        pic.setDrawWidth(w);
+        pic.linePixels(x1, y1, x2, y2, 0);
+        ASSERT_EQ(changedPixels(before, pic.drawingLayer()), penLineByTheRule(x1, y1, x2, y2, w, kW, kH))
+            << "(" << x1 << "," << y1 << ")-(" << x2 << "," << y2 << ") width " << w;
+    }
+}
+
 TEST_F(PictureTest, CirclesAreSymmetricDiscsFilledByTheFillState)
 {
     Picture pic(40, 40);
