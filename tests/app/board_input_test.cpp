@@ -278,13 +278,16 @@ TEST(BoardInput, FontCommandAlignmentAndTheCaretOfThePseudo3DView)
     EXPECT_FALSE(d.image1().caret().visible);
 }
 
-TEST(BoardInput, SizeSliderSetsTheNextPadAndItsReadOut)
+TEST(BoardInput, SizeSliderSetsTheNextTrackWidthAfterThePutBack)
 {
     Desk d(StartedHome());
     d.button("Toolbar3", 3);  // track
     auto* slider = d.h.window->findChild<QScrollBar*>("HScroll2");
     ASSERT_NE(slider, nullptr);
-    slider->setValue(slider->value() + 1);  // the tool button's put-back
+    // The first change after a tool button puts the tool's size back.
+    slider->setValue(30);
+    EXPECT_EQ(d.p().placement.HScroll2, d.p().tools.LargPiste);
+    EXPECT_EQ(d.p().placement.CurseurImpose, 0);
     slider->setValue(12);
     EXPECT_EQ(d.p().tools.LargPiste, 12);
     EXPECT_EQ(d.p().placement.HScroll2, 12);
