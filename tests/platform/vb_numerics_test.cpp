@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -21,6 +22,32 @@ TEST(VbNumerics, ConversionsRoundHalvesToEven)
     }
     EXPECT_EQ(CLng(2147483647.4), 2147483647);
     EXPECT_EQ(CLng(-2147483648.5), -2147483648LL); // half to even stays in range
+}
+
+// Rounding as a double, near every boundary: halves, negative values and
+// zero (sign kept), values beyond 2^52, infinities and NaN.
+TEST(VbNumerics, RoundHalfEvenMatchesFloorBasedRounding)
+{
+    const auto reference = [](double v) {
+        const double f = std::floor(v), diff = v - f;
+        if (diff != 0.5)
+            return diff < 0.5 ? f : f + 1;
+        return std::fmod(f, 2.0) == 0 ? f : f + 1;
+    };
+    const double big = 4503599627370496.0; // 2^52
+    std::vector<double> values{0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+                               -0.49999999999999994, -0.3, -1.0, -1e-300, 1e-300, big - 0.5,
+                               -(big - 0.5), big, -big, big + 1, -big - 1, 1e300, -1e300,
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
+    for (int i = -2000; i <= 2000; ++i)
+        values.push_back(i * 0.25 + (i % 3) * 1e-9);
+    for (double v : values) {
+        const double r = roundHalfEven(v), expected = reference(v);
+        EXPECT_EQ(r, expected) << v;
+        EXPECT_EQ(std::signbit(r), std::signbit(expected)) << v;
+    }
+    EXPECT_TRUE(std::isnan(roundHalfEven(std::numeric_limits<double>::quiet_NaN())));
 }
 
 TEST(VbNumerics, OverflowIsReportedNotWrapped)
