@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace pelkor::raster {
@@ -400,9 +401,68 @@ i64 discHalfWidth(double rho, i64 dy)
     return v < 0 ? -1 : isqrtFloor(v);
 }
 
+// The rows of a ring of one radius and pen width, as half-widths of the outer
+// and inner discs per row offset from the centre (-1: the row misses it).
+struct RingProfile {
+    i64 reach = 0;
+    std::vector<i64> outer, inner; // indexed dy + reach
+};
+
+RingProfile makeRingProfile(double radius, int width)
+{
+    RingProfile p;
+    const double outer = radius + (width - 1) / 2.0;
+    const double inner = radius - (width + 1) / 2.0;
+    p.reach = i64(std::ceil(outer + 0.5));
+    for (i64 dy = -p.reach; dy <= p.reach; ++dy) {
+        p.outer.push_back(discHalfWidth(outer, dy));
+        p.inner.push_back(discHalfWidth(inner, dy));
+    }
+    return p;
+}
+
+// Pads repeat a handful of radii thousands of times: their profiles are kept.
+// Rings too large to be worth keeping are worked out row by row.
+const RingProfile* cachedRingProfile(double radius, int width)
+{
+    constexpr double kLargestKept = 2048;
+    constexpr std::size_t kProfilesKept = 256;
+    if (!(radius + width < kLargestKept))
+        return nullptr;
+    struct Key {
+        double radius;
+        int width;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            return std::hash<double>()(k.radius) * 31 + std::size_t(k.width);
+        }
+    };
+    thread_local std::unordered_map<Key, RingProfile, KeyHash> profiles;
+    const Key key{radius, width};
+    auto it = profiles.find(key);
+    if (it != profiles.end())
+        return &it->second;
+    if (profiles.size() >= kProfilesKept)
+        profiles.clear();
+    return &profiles.emplace(key, makeRingProfile(radius, width)).first->second;
+}
+
 template <class Row>
 void ringRows(const Target& t, i64 cy, double radius, int width, Row&& row)
 {
+    if (const RingProfile* p = cachedRingProfile(radius, width)) {
+        const i64 first = std::max<i64>(cy - p->reach, 0);
+        const i64 last = std::min<i64>(cy + p->reach, t.height() - 1);
+        for (i64 y = first; y <= last; ++y) {
+            const std::size_t i = std::size_t(y - cy + p->reach);
+            if (p->outer[i] >= 0)
+                row(y, p->outer[i], p->inner[i]);
+        }
+        return;
+    }
     const double outer = radius + (width - 1) / 2.0;
     const double inner = radius - (width + 1) / 2.0;
     const i64 reach = i64(std::ceil(outer + 0.5));
