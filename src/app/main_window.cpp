@@ -209,6 +209,10 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The picture widget shows image1_, a member that is destroyed before
+    // QWidget deletes its children: take the widget down first.
+    delete pictureWidget_;
+    pictureWidget_ = nullptr;
     RazDC();
 }
 
