@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Configures and builds into build/<kind> (kind: release, asan).
+# Configures and builds into build/<kind> (kind: release, asan, bench, fuzz).
+# Further arguments name the targets to build (default: all).
 set -euo pipefail
 kind=${1:-release}
+shift || true
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 case "$kind" in
@@ -13,4 +17,4 @@ case "$kind" in
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$root/build/$kind" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$root/build/$kind" -j "$jobs"
+cmake --build "$root/build/$kind" -j "$jobs" "${targets[@]}"
