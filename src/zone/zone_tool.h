@@ -1,0 +1,30 @@
+// The zone tool (tool 16): its press, rubber band and release, and the
+// Zone menu items that choose what a release does.
+#pragma once
+
+namespace pelkor {
+
+struct Board;
+struct Program;
+struct BoardScreen;
+struct PlacementHooks;
+
+// Unchecks every action item of the Zone menu, shows button 5 of the top
+// toolbar pressed and takes the zone tool with no zone drawn.
+void RazZone(Program& p);
+
+// Zone > "&Enregistrer": the next zone drawn is written to a zone file.
+void EnregZone_Click(Program& p);
+// Zone > "&Ajouter": the next click of the zone tool inserts a zone file.
+void AjoutZone_Click(Program& p);
+
+// Drawing-area handlers of the zone tool, called by placement once XClic /
+// XSouris are up to date (press and moves of the left button only).
+void PressionZone(Board& b, Program& p, BoardScreen& screen);
+void DeplacementZone(Board& b, Program& p, BoardScreen& screen);
+void RelachementZone(Board& b, Program& p, BoardScreen& screen);
+
+// Points the placement hooks of the zone tool at the handlers above.
+void LieOutilZone(PlacementHooks& hooks);
+
+}  // namespace pelkor
