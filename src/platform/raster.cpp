@@ -301,6 +301,27 @@ void line(Target& t, i64 x1, i64 y1, i64 x2, i64 y2, int width, bool dotted, con
         });
         return;
     }
+    if (width <= 1) {
+        // A one-pixel pen meets each row in one unbroken run of steps: paint
+        // the runs as they end, with no per-row bookkeeping.
+        bool open = false;
+        i64 runY = 0, runFrom = 0, runTo = 0;
+        walkLine(x1, y1, x2, y2, 0, t.width() - 1, 0, t.height() - 1, [&](i64 x, i64 y, i64) {
+            if (open && y == runY) {
+                runFrom = std::min(runFrom, x);
+                runTo = std::max(runTo, x);
+                return;
+            }
+            if (open)
+                t.span(runY, runFrom, runTo, rop);
+            open = true;
+            runY = y;
+            runFrom = runTo = x;
+        });
+        if (open)
+            t.span(runY, runFrom, runTo, rop);
+        return;
+    }
     const Pen& pen = penOfWidth(width);
     thread_local RowCoverage rows;
     lineCoverage(t, pen, x1, y1, x2, y2, rows);
