@@ -30,6 +30,7 @@
 #include "platform/vb_numerics.h"
 #include "view/board_view.h"
 #include "view/grid.h"
+#include "zone/zone_tool.h"
 
 namespace pelkor {
 
@@ -448,6 +449,8 @@ void MainWindow::bindMenuCommands()
         {"PastDIL", [&ctx] { if (ctx.commands.MontreDialogue) ctx.commands.MontreDialogue("DIL"); }},
         {"DimFils", [&ctx] { if (ctx.commands.MontreDialogue) ctx.commands.MontreDialogue("Fils"); }},
 
+        {"EnregZone", [this] { EnregZone_Click(p_); }},
+        {"AjoutZone", [this] { AjoutZone_Click(p_); }},
         {"Couleur", [this] { montreCouleurs(); }},
         {"HelpCircuit", [this] { helpCircuit(); }},
         {"apropos", [this] { montreModal(*about_); }},

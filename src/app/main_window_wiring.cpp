@@ -20,6 +20,7 @@
 #include "placement/text/text_keys.h"
 #include "app/router_command.h"
 #include "view/board_view.h"
+#include "zone/zone_tool.h"
 
 namespace pelkor {
 
@@ -58,6 +59,7 @@ void MainWindow::bindPlacementHooks()
     p_.hooks.EffaceFantome = [this] { EffaceFantome(p_, image1_); };
 
     PlacementHooks& h = p_.placement.hooks;
+    LieOutilZone(h);
     h.MessageInformation = [this](const std::string& message, const std::string& title) {
         ctx_->prompts.message(message, title, MessageIcon::Information, MessageButtons::Ok);
     };
