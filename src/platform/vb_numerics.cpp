@@ -8,31 +8,6 @@
 
 namespace pelkor {
 
-double roundHalfEven(double v)
-{
-    // nearbyint follows the current rounding mode, which we never change from
-    // round-to-nearest-even; compute it explicitly to be independent of it.
-    // Below 2^52 in magnitude the floor comes from a truncating conversion
-    // (far cheaper than the library call every mapped point used to pay).
-    // Zero keeps its sign, as floor would.
-    double f;
-    if (std::fabs(v) < 4503599627370496.0) {
-        if (v == 0)
-            return v;
-        f = double(std::int64_t(v));
-        if (f > v)
-            f -= 1;
-    } else {
-        f = std::floor(v);
-    }
-    const double diff = v - f;
-    if (diff < 0.5)
-        return f;
-    if (diff > 0.5)
-        return f + 1;
-    return std::fmod(f, 2.0) == 0 ? f : f + 1;
-}
-
 bool tryCInt(double v, std::int16_t& out)
 {
     const double r = roundHalfEven(v);

@@ -18,7 +18,31 @@ public:
 };
 
 // Nearest integer, halves to the even neighbour (12.5 -> 12, 13.5 -> 14).
-double roundHalfEven(double v);
+// Inline: every mapped point of every figure goes through it.
+inline double roundHalfEven(double v)
+{
+    // nearbyint follows the current rounding mode, which we never change from
+    // round-to-nearest-even; compute it explicitly to be independent of it.
+    // Below 2^52 in magnitude the floor comes from a truncating conversion
+    // (far cheaper than the library call every mapped point used to pay).
+    // Zero keeps its sign, as floor would.
+    double f;
+    if (std::fabs(v) < 4503599627370496.0) {
+        if (v == 0)
+            return v;
+        f = double(std::int64_t(v));
+        if (f > v)
+            f -= 1;
+    } else {
+        f = std::floor(v);
+    }
+    const double diff = v - f;
+    if (diff < 0.5)
+        return f;
+    if (diff > 0.5)
+        return f + 1;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
 
 // 16-bit conversion with half-even rounding; throws OverflowError outside
 // -32768..32767 (and for NaN).
