@@ -1,57 +1,42 @@
-// Pin positions of the parts, in board points, as the router's pad makers
-// and its search for surface-mounted pins need them: DIL, SIL and PLCC
-// layouts of an IC, the pins of a discrete part and of a two-lead part.
+// The pins of the parts as the router's pad makers and its search for
+// surface-mounted pins visit them. The positions are the footprints' own
+// (footprints/pin_positions.h); this header adds only what the router does
+// with them: which layout an IC takes here, and the order of the pins.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "document/board.h"
+#include "footprints/pin_positions.h"
 
 namespace pelkor::routing {
 
-struct PinPoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const PinPoint&) const = default;
-};
+using PinPoint = BoardXY;
 
-// Unit vectors of an orientation code (37 left, 38 up, 39 right, 40 down).
-struct Direction {
-    int dx = 0;
-    int dy = 0;
-};
-bool IsOrientation(int orientation);
-// Advance along the pin line: (-1,0), (0,-1), (1,0), (0,1); (0,0) for any other code.
-Direction AdvanceVector(int orientation);
-// 37 -> 38 -> 39 -> 40 -> 37; other codes unchanged.
-int NextOrientation(int orientation);
-
-// ICs with 44 pins or more are PLCC sockets.
+// ICs with 44 pins or more are PLCC sockets, whatever their function.
 inline constexpr int kPinsPlcc = 44;
 bool IsPlcc(const IcPart& ic);
 
-// DIL layout: rows r = 0 then 1, k = 0 .. pins/2 - 1 in each; pitch 5 for a
-// surface-mounted IC, else 10; the second row lies the row spacing away.
+// DIL layout: the first row, then the second, each from pin 1 onward.
 std::vector<PinPoint> DilPinPositions(const IcPart& ic);
-// SIL layout: pins 0 .. pins-1 at a pitch of 10 along the orientation.
+// SIL layout: one row from pin 1.
 std::vector<PinPoint> SilPinPositions(const IcPart& ic);
-// The pins of a DIL-layout IC by its function: SIL parts get their single
-// row, every other function the DIL layout.
+// The pins of an IC that is no PLCC socket, by its function: SIL parts get
+// their single row, every other function the DIL layout.
 std::vector<PinPoint> LinePinPositions(const IcPart& ic);
-
-// PLCC layout: for r = 0, 1 and k = 0 .. (pins+4)/8 - 1 a group of four
-// positions, side S = 10 * (pins + 4) / 8.
-struct PlccGroup {
-    PinPoint p[4];
-};
+// Every pad position of a PLCC socket, in no particular order.
+std::vector<PinPoint> PlccPinPositions(const IcPart& ic);
+// The side 10 (pins + 4) / 8 that a surface-mounted PLCC writes into its
+// row spacing.
 double PlccSide(int pins);
-std::vector<PlccGroup> PlccPinGroups(const IcPart& ic);
 
-// Discrete parts (CodeTrans), at the pad centres and with the pad radius of
-// their footprints: the two side pins, then the front pin when the kind has
-// one, then for kind 11 its two other pins; push buttons have four corner
-// pins whatever their orientation. Kinds without a package have no pins.
+// Discrete parts (CodeTrans), with the pad radius of their footprints, in
+// the order the pad maker tests them: the two side pins (the one further
+// right or down first), then the front pin when the kind has one, then for
+// kind 11 its two rear side pins in the same manner; push buttons have four
+// corner pins whatever their orientation. Kinds without a package have no
+// pins and radius 0.
 struct DiscretePins {
     std::vector<PinPoint> pins;
     int16_t radius = 0;
@@ -60,16 +45,9 @@ DiscretePins DiscretePinPositions(const DiscretePart& part);
 // Surface-mounted discrete kinds 12 to 15.
 bool IsSmdDiscreteKind(int kind);
 
-// The two pins of a two-lead part: its position and the point body length +
-// lead length further along its orientation.
+// The two pins of a two-lead part, as its footprint places them.
 std::vector<PinPoint> TwoLeadPinPositions(const TwoLeadPart& part);
 // Size indexes above 4 are the surface-mounted sizes.
 bool IsSmdTwoLead(const TwoLeadPart& part);
-
-// True when the pin lies exactly on the board point.
-inline bool OnPoint(const PinPoint& p, int32_t x, int32_t y)
-{
-    return p.x == static_cast<double>(x) && p.y == static_cast<double>(y);
-}
 
 }  // namespace pelkor::routing

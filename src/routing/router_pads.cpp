@@ -194,11 +194,10 @@ FaceIndex BuildFaceIndex(const Board& b, int16_t fa)
         if (ic.face != fa)
             return;
         if (IsPlcc(ic)) {
-            // A corner pin belongs to two sides: the socket gives one pad per
-            // connection end, however many of its positions lie there.
-            for (const PlccGroup& g : PlccPinGroups(ic))
-                for (const PinPoint& p : g.p)
-                    idx.ics.Add(p, {i, 0, p, true});
+            // The socket gives one pad per connection end, whichever of its
+            // positions lies there.
+            for (const PinPoint& p : PlccPinPositions(ic))
+                idx.ics.Add(p, {i, 0, p, true});
             return;
         }
         const std::vector<PinPoint> pins = LinePinPositions(ic);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "footprints/orientation.h"
 #include "routing/pin_layout.h"
 
 namespace pelkor::routing {
@@ -51,6 +52,22 @@ void MarqueCadreGrille(GrilleRoutage& g)
 }
 
 namespace {
+
+// A step of one cell.
+struct Direction {
+    int dx = 0;
+    int dy = 0;
+};
+
+// One cell along the pin line: the footprints' +x of orientation 39 turned
+// to the orientation; (0, 0) for a code that is no orientation.
+Direction AdvanceVector(int orientation)
+{
+    if (!IsOrientation(orientation))
+        return {};
+    const BoardXY u = TurnOffset(QuarterTurns(orientation), 1, 0);
+    return {static_cast<int>(u.x), static_cast<int>(u.y)};
+}
 
 void WriteDisc(GrilleRoutage& g, int32_t col, int32_t row, int32_t radius, int16_t value)
 {
@@ -218,7 +235,7 @@ void MarqueTrans(GrilleRoutage& g, const DiscretePart& part, const MarquageParam
     }
     if (!IsOrientation(part.orientation))
         return;
-    const int o = t.turned ? NextOrientation(part.orientation) : part.orientation;
+    const int o = t.turned ? NextOrientationClockwise(part.orientation) : part.orientation;
     const Direction u = AdvanceVector(o);
     const Direction z = AcrossVector(o);
     auto disc = [&](int32_t col, int32_t row) { MarqueDisqueGrille(g, col, row, t.radius); };

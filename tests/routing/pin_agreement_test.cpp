@@ -30,14 +30,6 @@ PointSet Of(const std::vector<PinPad>& pads)
     return s;
 }
 
-PointSet Of(const std::vector<BoardXY>& points)
-{
-    PointSet s;
-    for (const BoardXY& p : points)
-        s.insert({p.x, p.y});
-    return s;
-}
-
 TEST(PinAgreement, DilAndSil)
 {
     for (int16_t o = 37; o <= 40; ++o)
@@ -60,10 +52,7 @@ TEST(PinAgreement, Plcc)
     for (int16_t o = 37; o <= 40; ++o)
         for (int16_t pins : {44, 52, 68, 84}) {
             IcPart ic{300, 300, pins, 0, o, 0};
-            std::vector<PinPoint> positions;
-            for (const PlccGroup& g : PlccPinGroups(ic))
-                positions.insert(positions.end(), std::begin(g.p), std::end(g.p));
-            EXPECT_EQ(Of(positions), Of(PlccPins(o, pins, 300, 300))) << o << " " << pins;
+            EXPECT_EQ(Of(PlccPinPositions(ic)), Of(PlccPins(o, pins, 300, 300))) << o << " " << pins;
         }
 }
 

@@ -24,13 +24,14 @@ std::vector<SquarePad> SquarePads(const Board& b)
 TEST(PinLayout, PlccAndDiscreteExamples)
 {
     IcPart plcc{300, 300, 44, 0, 37, 60};
-    const std::vector<PlccGroup> groups = PlccPinGroups(plcc);
-    ASSERT_EQ(groups.size(), 12u);
-    const PlccGroup& g = groups[6];  // r = 1, k = 0
-    EXPECT_EQ(g.p[0], (PinPoint{240, 300}));
-    EXPECT_EQ(g.p[1], (PinPoint{250, 300}));
-    EXPECT_EQ(g.p[2], (PinPoint{300, 240}));
-    EXPECT_EQ(g.p[3], (PinPoint{300, 250}));
+    const std::vector<PinPoint> positions = PlccPinPositions(plcc);
+    ASSERT_EQ(positions.size(), 44u);  // every pad once
+    auto has = [&](PinPoint p) { return std::find(positions.begin(), positions.end(), p) != positions.end(); };
+    // The far row's positions next to the anchor's corner (r = 1, k = 0).
+    EXPECT_TRUE(has({240, 300}));
+    EXPECT_TRUE(has({250, 300}));
+    EXPECT_TRUE(has({300, 240}));
+    EXPECT_TRUE(has({300, 250}));
 
     const DiscretePins to92 = DiscretePinPositions({50, 50, 2, 0, 37});
     EXPECT_EQ(to92.pins, (std::vector<PinPoint>{{50, 55}, {50, 45}, {45, 50}}));  // pins 1, 2, 3
@@ -39,6 +40,15 @@ TEST(PinLayout, PlccAndDiscreteExamples)
     EXPECT_EQ(trimmer.pins, (std::vector<PinPoint>{{60, 50}, {40, 50}, {50, 50}}));
     EXPECT_EQ(trimmer.radius, 4);
     EXPECT_EQ(DiscretePinPositions({50, 50, 7, 0, 39}).pins.size(), 2u);
+    // Kind 11: side pins, front pin, then the rear side pins, each pair
+    // right or down first whichever way the part turns.
+    EXPECT_EQ(DiscretePinPositions({50, 60, 11, 0, 39}).pins,
+              (std::vector<PinPoint>{{50, 65}, {50, 55}, {35, 60}, {35, 70}, {35, 50}}));
+    EXPECT_EQ(DiscretePinPositions({50, 60, 11, 0, 37}).pins,
+              (std::vector<PinPoint>{{50, 65}, {50, 55}, {65, 60}, {65, 70}, {65, 50}}));
+    EXPECT_EQ(DiscretePinPositions({50, 60, 7, 0, 40}).pins, (std::vector<PinPoint>{{55, 60}, {45, 60}}));
+    EXPECT_EQ(DiscretePinPositions({50, 60, 26, 0, 38}).pins,
+              (std::vector<PinPoint>{{40, 70}, {40, 50}, {60, 70}, {60, 50}}));
 
     IcPart sil{100, 100, 4, 0, 38, 0, 0, FunctionSil};
     EXPECT_EQ(LinePinPositions(sil), (std::vector<PinPoint>{{100, 100}, {100, 90}, {100, 80}, {100, 70}}));
