@@ -30,13 +30,7 @@ void RouterCommand::RoutageAutomatique(Board& board, Program& p, DrawingSurface&
     links.canvas = &canvas;
     links.setStatusText = status;
     links.showBothFaces = showBothFaces;
-    links.measureText = [&image1](const std::string& font, double size, bool bold,
-                                  const std::string& text) -> std::optional<TextExtent> {
-        double w = 0, h = 0;
-        if (!MesureTexteDimensions(image1, font, size, bold, text, w, h))
-            return std::nullopt;
-        return TextExtent{w, h};
-    };
+    links.measureText = MesureTexteSurImage(image1);
     routing::RoutageAutomatique(board, p, links, workspace_.get());
 }
 
