@@ -12,7 +12,7 @@
 namespace pelkor {
 
 // Width and half height of a text, in board points.
-struct TextExtent {
+struct TextBox {
     double width = 0;
     double halfHeight = 0;
 };
@@ -20,8 +20,8 @@ struct TextExtent {
 // Measures `text` in the font `fontName` of `size` points (the record's size
 // times the zoom), bold or not, in board points. The view layer supplies it;
 // an empty result skips the text.
-using MeasureText = std::function<std::optional<TextExtent>(const std::string& fontName, double size, bool bold,
-                                                            const std::string& text)>;
+using MeasureText = std::function<std::optional<TextBox>(const std::string& fontName, double size, bool bold,
+                                                         const std::string& text)>;
 
 struct BoardExtents {
     int32_t XMin = 0, YMin = 0, XMax = 0, YMax = 0;

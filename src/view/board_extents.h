@@ -1,6 +1,5 @@
 // The board extents as the view computes them: the document's rule, with
 // texts measured on the board picture while the preference counts them.
-// (Kept free of the drawing headers: see text_measure.h.)
 #pragma once
 
 #include "document/board.h"

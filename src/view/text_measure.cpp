@@ -7,19 +7,28 @@
 
 namespace pelkor {
 
-bool MesureTexteDimensions(DrawingSurface& surface, const std::string& fontName, double size,
-                           bool bold, const std::string& text, double& width, double& halfHeight)
+std::optional<TextBox> MesureTexteDimensions(DrawingSurface& surface, const std::string& fontName, double size,
+                                             bool bold, const std::string& text)
 {
     if (surface.scaleMap().fx == 0 || surface.scaleMap().fy == 0)
-        return false;
+        return std::nullopt;
     FontSpec f = surface.font();
     f.name = QString::fromStdString(fontName);
     f.size = size;
     f.bold = bold;
     surface.setFont(f);
-    width = surface.textWidth(QString::fromStdString(text));
-    halfHeight = surface.textHeight() / 2;
-    return std::isfinite(width) && std::isfinite(halfHeight);
+    const double width = surface.textWidth(QString::fromStdString(text));
+    const double halfHeight = surface.textHeight() / 2;
+    if (!std::isfinite(width) || !std::isfinite(halfHeight))
+        return std::nullopt;
+    return TextBox{width, halfHeight};
+}
+
+MeasureText MesureTexteSurImage(DrawingSurface& surface)
+{
+    return [&surface](const std::string& fontName, double size, bool bold, const std::string& text) {
+        return MesureTexteDimensions(surface, fontName, size, bold, text);
+    };
 }
 
 void PoliceOutilTexte(DrawingSurface& surface, const ToolState& tools)

@@ -1,9 +1,7 @@
-// Measuring board texts on a picture for the board extents. This header and
-// the document's extents header are never needed in one file with the
-// drawing headers, so it names no drawing type but the surface.
+// Measuring board texts on a picture, as the board extents count them.
 #pragma once
 
-#include <string>
+#include "document/extents.h"
 
 namespace pelkor {
 
@@ -12,9 +10,12 @@ struct ToolState;
 
 // Sets the surface's font (name, size in points, bold; italic unchanged)
 // and measures `text`: width and half the line height in the surface's
-// scale. False for a surface that cannot measure (zero scale).
-bool MesureTexteDimensions(DrawingSurface& surface, const std::string& fontName, double size,
-                           bool bold, const std::string& text, double& width, double& halfHeight);
+// scale. Nothing for a surface that cannot measure (zero scale).
+std::optional<TextBox> MesureTexteDimensions(DrawingSurface& surface, const std::string& fontName, double size,
+                                             bool bold, const std::string& text);
+
+// The extents' text measurement on `surface`, which must outlive it.
+MeasureText MesureTexteSurImage(DrawingSurface& surface);
 
 // Sets the surface's font to the text tool's font.
 void PoliceOutilTexte(DrawingSurface& surface, const ToolState& tools);

@@ -103,7 +103,7 @@ TEST(Extents, TextsCountOnlyWhenAskedAndUseTheMeasurement)
     std::vector<std::tuple<std::string, double, bool>> calls;
     const MeasureText measure = [&](const std::string& font, double size, bool bold, const std::string&) {
         calls.emplace_back(font, size, bold);
-        return std::optional<TextExtent>(TextExtent{40, 8});
+        return std::optional<TextBox>(TextBox{40, 8});
     };
     const BoardExtents without = CalculDimensionsCircuit(b, false, 2.0, measure);
     EXPECT_TRUE(calls.empty());
@@ -121,7 +121,7 @@ TEST(Extents, TextsCountOnlyWhenAskedAndUseTheMeasurement)
     EXPECT_EQ(turned.YMin, 40);  // y - w = 60
 
     const MeasureText fails = [](const std::string&, double, bool, const std::string&) {
-        return std::optional<TextExtent>{};
+        return std::optional<TextBox>{};
     };
     EXPECT_EQ(CalculDimensionsCircuit(b, true, 1.0, fails).YMax, 120);
 }
