@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace pelkor::raster {
@@ -442,33 +441,36 @@ RingProfile makeRingProfile(double radius, int width)
     return p;
 }
 
-// Pads repeat a handful of radii thousands of times: their profiles are kept.
-// Rings too large to be worth keeping are worked out row by row.
+// Pads repeat a handful of radii thousands of times: their profiles are kept,
+// in slots chosen by hash. A ring seen for the first time in its slot is
+// only noted (one-off radii are worked out row by row, as large rings are);
+// the second sighting keeps its profile.
 const RingProfile* cachedRingProfile(double radius, int width)
 {
     constexpr double kLargestKept = 2048;
-    constexpr std::size_t kProfilesKept = 256;
+    constexpr std::size_t kSlots = 256;
     if (!(radius + width < kLargestKept))
         return nullptr;
-    struct Key {
-        double radius;
-        int width;
-        bool operator==(const Key&) const = default;
+    struct Slot {
+        double radius = -1;
+        int width = 0;
+        bool kept = false;
+        RingProfile profile;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const
-        {
-            return std::hash<double>()(k.radius) * 31 + std::size_t(k.width);
+    thread_local std::vector<Slot> rings(kSlots);
+    const std::size_t h = std::hash<double>()(radius) * 31 + std::size_t(width);
+    Slot& slot = rings[(h ^ (h >> 17)) % kSlots];
+    if (slot.radius == radius && slot.width == width) {
+        if (!slot.kept) {
+            slot.profile = makeRingProfile(radius, width);
+            slot.kept = true;
         }
-    };
-    thread_local std::unordered_map<Key, RingProfile, KeyHash> profiles;
-    const Key key{radius, width};
-    auto it = profiles.find(key);
-    if (it != profiles.end())
-        return &it->second;
-    if (profiles.size() >= kProfilesKept)
-        profiles.clear();
-    return &profiles.emplace(key, makeRingProfile(radius, width)).first->second;
+        return &slot.profile;
+    }
+    slot.radius = radius;
+    slot.width = width;
+    slot.kept = false;
+    return nullptr;
 }
 
 template <class Row>
