@@ -274,6 +274,9 @@ void MainWindow::buildMenus()
             connect(a, &QAction::triggered, this, [this, name] { clicMenu(name); });
     }
     fichierMenu_ = menus_.at("Fichier");
+    // The recent-file separator stands at the end of the menu even before a
+    // path follows it.
+    fichierMenu_->setSeparatorsCollapsible(false);
 }
 
 void MainWindow::buildToolbars()
@@ -752,10 +755,6 @@ void MainWindow::echelleZoom()
 void MainWindow::RafraichitInterface()
 {
     setWindowTitle(QString::fromStdString(p_.app.Caption));
-    if (p_.view.PanneauEtat1Version != panneauVersion_) {
-        panneauVersion_ = p_.view.PanneauEtat1Version;
-        SetStatus(p_, 1, p_.view.PanneauEtat1);
-    }
     for (auto& [name, action] : items_) {
         if (action->isCheckable())
             action->setChecked(Coche(name.toStdString()));

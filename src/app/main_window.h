@@ -141,7 +141,6 @@ private:
     UndoRing ring_;
     std::unique_ptr<EditorContext> ctx_;
     bool terminating_ = false;
-    uint32_t panneauVersion_ = 0;
 
     PictureWidget* pictureWidget_ = nullptr;
     QScrollBar* hScroll1_ = nullptr;

@@ -60,23 +60,11 @@ struct ViewState {
     bool Dessin3Visible = true;
     bool Dessin4Visible = false;
 
-    // Panel 1 of the status bar as the view handlers last wrote it, and a
-    // counter raised at each write so the main window knows to copy it.
-    std::string PanneauEtat1;
-    uint32_t PanneauEtat1Version = 0;
-
     // Small and large change of the size bar of the "Dimensions" dialog:
     // the grid items set them to the grid step (0: the dialog's own).
     int16_t PasDefilementDimensions = 0;
 };
 
 inline bool Coche(const ViewState& v, VueAffichage item) { return v.VueCochee == item; }
-
-// Writes panel 1 of the status bar.
-inline void EcritPanneauEtat1(ViewState& v, std::string text)
-{
-    v.PanneauEtat1 = std::move(text);
-    ++v.PanneauEtat1Version;
-}
 
 }  // namespace pelkor

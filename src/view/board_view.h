@@ -12,8 +12,7 @@
 //   - menu and toolbar events call the handlers below; afterwards it copies
 //     the check marks (p.view.VueCochee, AffNetList, GrilleCochee,
 //     MillimetresCoche), the face icons (Dessin3Visible, Dessin4Visible)
-//     and panel 1 of the status bar (PanneauEtat1, when
-//     PanneauEtat1Version changed) onto its widgets;
+//     and the status bar panels (p.placement.StatusBar1) onto its widgets;
 //   - a resize calls Image1_Resize (screen_mapping.h) then
 //     RedessineApresRedimension; a system repaint calls Image1_Paint.
 #pragma once

@@ -44,7 +44,7 @@ struct ChoixPas {
 
 void ChoisitPasGrille(const Board& board, Program& p, BoardScreen& screen, const ChoixPas& c)
 {
-    EcritPanneauEtat1(p.view, p.language.Texte[size_t(c.texte)]);
+    p.placement.StatusBar1[1] = p.language.Texte[size_t(c.texte)];
     p.view.GrilleCochee = c.item;
     p.view.PasGrille = c.pas;
     p.view.PasDefilementDimensions = c.pas;
@@ -122,11 +122,10 @@ void ChangeFaceTravail(Program& p)
     p.colours.CouleurCourante = versCuivre ? p.colours.CouleurCuivre : p.colours.CouleurComposants;
     // The ghost on screen was drawn in the other face's colour.
     p.colours.CouleurFantome = versCuivre ? p.colours.CouleurComposants : p.colours.CouleurCuivre;
-    EcritPanneauEtat1(p.view,
-                      p.language.Texte[size_t(versCuivre ? kTexteFaceCuivre : kTexteFaceComposants)]);
+    p.placement.StatusBar1[1] =
+        p.language.Texte[size_t(versCuivre ? kTexteFaceCuivre : kTexteFaceComposants)];
     p.view.Dessin3Visible = versCuivre;
     p.view.Dessin4Visible = !versCuivre;
-    p.placement.FantomeVisible = 1;
     Call(p.hooks.EffaceFantome);
     p.placement.XFantome = p.placement.XSouris;
     p.placement.YFantome = p.placement.YSouris;

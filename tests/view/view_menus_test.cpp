@@ -82,15 +82,14 @@ TEST_F(MenuTest, WorkingFaceToggleOnlyInTheBothFacesViewWithoutTextOrEditTool)
     EXPECT_EQ(p.tools.Face, 1);
     EXPECT_EQ(p.colours.CouleurCourante, 0xFF0000);
     EXPECT_EQ(p.colours.CouleurFantome, 255);
-    EXPECT_EQ(p.view.PanneauEtat1, "component face");
+    EXPECT_EQ(p.placement.StatusBar1[1], "component face");
     EXPECT_TRUE(p.view.Dessin4Visible);
-    EXPECT_EQ(p.placement.FantomeVisible, 1);
 
     p.placement.XSouris = 30;
     ChangeFaceTravail(p);
     EXPECT_EQ(p.tools.Face, 0);
     EXPECT_EQ(p.colours.CouleurFantome, 0xFF0000);
-    EXPECT_EQ(p.view.PanneauEtat1, "copper face");
+    EXPECT_EQ(p.placement.StatusBar1[1], "copper face");
     EXPECT_EQ(p.placement.XFantome, 30);
 
     for (int16_t tool : {6, 17}) {
@@ -102,6 +101,29 @@ TEST_F(MenuTest, WorkingFaceToggleOnlyInTheBothFacesViewWithoutTextOrEditTool)
     p.view.VueCochee = VueAffichage::FCuivre;
     ChangeFaceTravail(p);
     EXPECT_EQ(p.tools.Face, 0);
+}
+
+TEST_F(MenuTest, WorkingFaceToggleErasesOnlyAGhostThatIsShown)
+{
+    // The erase draws the ghost once more in XOR: it must only run over a
+    // ghost that is on screen, in the colour it was drawn in.
+    std::vector<VbColor> erased;
+    p.hooks.EffaceFantome = [&] {
+        if (p.placement.FantomeVisible != 1)
+            return;
+        p.placement.FantomeVisible = 0;
+        erased.push_back(p.colours.CouleurFantome);
+    };
+    p.placement.FantomeVisible = 0;
+    ChangeFaceTravail(p);
+    EXPECT_TRUE(erased.empty());
+    EXPECT_EQ(p.placement.FantomeVisible, 0);
+
+    p.placement.FantomeVisible = 1;
+    ChangeFaceTravail(p);
+    ASSERT_EQ(erased.size(), 1u);
+    EXPECT_EQ(erased[0], 0xFF0000);  // drawn while the component face was current
+    EXPECT_EQ(p.placement.FantomeVisible, 0);
 }
 
 TEST_F(MenuTest, GridItemsSetStepCheckAndStatusAndDrawIn2D)
@@ -116,13 +138,11 @@ TEST_F(MenuTest, GridItemsSetStepCheckAndStatusAndDrawIn2D)
                  {Pas127_Click, ChoixGrille::Pas127, 5, "step 1.27"},
                  {Pas254_Click, ChoixGrille::Pas254, 10, "step 2.54"}};
     for (const auto& c : cases) {
-        const uint32_t version = p.view.PanneauEtat1Version;
         c.click(board, p, screen);
         EXPECT_EQ(p.view.GrilleCochee, c.item);
         EXPECT_EQ(p.view.PasGrille, c.step);
         EXPECT_EQ(p.view.PasDefilementDimensions, c.step);
-        EXPECT_EQ(p.view.PanneauEtat1, c.status);
-        EXPECT_EQ(p.view.PanneauEtat1Version, version + 1);
+        EXPECT_EQ(p.placement.StatusBar1[1], c.status);
     }
     EXPECT_EQ(images3D, 0);
     EXPECT_EQ(p.view.Vue3D, -1);
