@@ -245,8 +245,8 @@ void RetraceCircuit(const Board& board, Program& p, BoardScreen& screen)
     // A face with its ground plane is drawn by its own view, which already
     // puts the silkscreen layer with its texts over it: the pass below adds
     // the copper of the face but not the texts a second time (a second XOR
-    // copy would remove them).
-    bool planDeMasse = true;
+    // copy would remove them). Without that view the pass draws them.
+    bool planDeMasse = bool(p.hooks.TraceFacePlanMasse);
     if (Coche(p.view, VueAffichage::FaceComposantsPlandeMasse)) {
         FaceComposantsPlandeMasse_Click(p);
         p.view.VueFaces = 1;

@@ -249,6 +249,14 @@ TEST_F(RedrawTest, GroundPlaneFaceViewsShowTheirTextsOnce)
     EXPECT_GT(count(41, 1, 70, 12, kBlack), 10);
 }
 
+TEST_F(RedrawTest, GroundPlaneFaceViewsWithoutTheirOwnPictureStillShowTexts)
+{
+    addText(40, 0, 0);
+    view(VueAffichage::FaceComposantsPlandeMasse);
+    EXPECT_EQ(p.view.VueFaces, 1);
+    EXPECT_GT(count(41, 1, 70, 12, kBlack), 10);
+}
+
 TEST_F(RedrawTest, SilkscreenViewDrawsEdgesInBlackAndNoCopper)
 {
     Add(board.TabPistes, board.NbPistes, Track{-40, 0, 40, 0, 4, 0});
