@@ -253,50 +253,48 @@ std::optional<Ajustement> AjustementCondensateur(const RadialPart& c)
 
 // --- discrete parts ----------------------------------------------------------------
 
-// The text box of a discrete part kind. Boxes that do not turn with the
-// part give one distance for all sides; the others give the distance on
-// the part's near side, its far side (where the body runs) and across.
+// Right, left, down and up distances of a discrete part's text box.
+struct Cotes {
+    double droite = 0, gauche = 0, bas = 0, haut = 0;
+};
+
+// The text box of a discrete part kind and the distance g of the text's
+// cell from the anchor, across. Kinds whose body runs to one side give a
+// box per orientation (37 .. 40); the others one box for all.
 struct BoiteTrans {
     bool tourne = false;
-    int16_t cote = 0;   // every side, or across when the box turns
-    int16_t proche = 0; // near side (turning boxes)
-    int16_t loin = 0;   // far side (turning boxes)
-    int16_t g = 0;      // distance of the text's cell from the anchor, across
+    std::array<Cotes, 4> cotes{};  // by orientation; only [0] when the box does not turn
+    int16_t g = 0;
 };
+
+BoiteTrans BoiteFixe(double cote, int16_t g)
+{
+    return BoiteTrans{false, {{{cote, cote, cote, cote}}}, g};
+}
 
 std::optional<BoiteTrans> BoiteDuType(int kind)
 {
     switch (kind) {
-    case 1: case 2: case 23: return BoiteTrans{false, 11, 0, 0, -2};
-    case 3: case 20: return BoiteTrans{false, 20, 0, 0, 7};
-    case 4: case 11: return BoiteTrans{false, 13, 0, 0, -4};
-    case 5: return BoiteTrans{false, 30, 0, 0, 4};
-    case 7: case 8: case 9: case 10: return BoiteTrans{false, 11, 0, 0, 8};
-    case 12: case 14: return BoiteTrans{false, 6, 0, 0, -5};
-    case 13: return BoiteTrans{false, 6, 0, 0, -3};
-    case 21: return BoiteTrans{false, 10, 0, 0, -4};
-    case 25: case 26: case 27: case 28: case 29: case 30: return BoiteTrans{false, 20, 0, 0, -25};
-    case 22: return BoiteTrans{true, 15, 5, 45, -5};
-    case 15: return BoiteTrans{true, 15, 0, 40, -30};
-    case 6: return BoiteTrans{true, 20, 5, 55, -45};
+    case 1: case 2: case 23: return BoiteFixe(11, -2);
+    case 3: case 20: return BoiteFixe(20, 7);
+    case 4: case 11: return BoiteFixe(13, -4);
+    case 5: return BoiteFixe(30, 4);
+    case 7: case 8: case 9: case 10: return BoiteFixe(11, 8);
+    case 12: case 14: return BoiteFixe(6, -5);
+    case 13: return BoiteFixe(6, -3);
+    case 21: return BoiteFixe(10, -4);
+    case 25: case 26: case 27: case 28: case 29: case 30: return BoiteFixe(20, -25);
+    // The ceramic trimmer's box is 15 deep across only at 37, 20 elsewhere.
+    case 22: return BoiteTrans{true, {{{5, 45, 15, 15}, {20, 20, 5, 45}, {45, 5, 20, 20}, {20, 20, 45, 5}}}, -5};
+    case 15: return BoiteTrans{true, {{{0, 40, 15, 15}, {15, 15, 0, 40}, {40, 0, 15, 15}, {15, 15, 40, 0}}}, -30};
+    case 6: return BoiteTrans{true, {{{5, 55, 20, 20}, {20, 20, 5, 55}, {55, 5, 20, 20}, {20, 20, 55, 5}}}, -45};
     default: return std::nullopt;
     }
 }
 
-// Right, left, down and up distances of the box at an orientation.
-struct Cotes {
-    double droite = 0, gauche = 0, bas = 0, haut = 0;
-};
 Cotes CotesBoite(const BoiteTrans& bt, int orientation)
 {
-    if (!bt.tourne)
-        return {double(bt.cote), double(bt.cote), double(bt.cote), double(bt.cote)};
-    switch (orientation) {
-    case OrientLeft: return {double(bt.proche), double(bt.loin), double(bt.cote), double(bt.cote)};
-    case OrientUp: return {double(bt.cote), double(bt.cote), double(bt.proche), double(bt.loin)};
-    case OrientRight: return {double(bt.loin), double(bt.proche), double(bt.cote), double(bt.cote)};
-    default: return {double(bt.cote), double(bt.cote), double(bt.loin), double(bt.proche)};
-    }
+    return bt.tourne ? bt.cotes[size_t(orientation - OrientLeft)] : bt.cotes[0];
 }
 
 Style StyleTrans(int kind, int16_t taillePoliceTrans)

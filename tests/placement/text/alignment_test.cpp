@@ -174,6 +174,9 @@ TEST_F(Alignement, DiscretePartKindsWithTheirOwnRules)
         {25, 38, 5, 5, true, 0, -17, -25, 5, 0},      // red push button: T + 2
         {29, 38, 5, 5, true, 0, -17, -25, 6, 0},      // black one: size and flags stay
         {24, 39, 1, 1, false, 0, 1, 1, 6, 0},         // no such kind: left alone
+        {22, 39, 1, 17, true, 270, 5, -17, 5, 0},     // ceramic trimmer: 20 deep across at 39
+        {22, 38, 17, -1, true, 0, -17, -5, 5, 0},     // and at 38
+        {22, 37, -1, 17, false, 0, -1, 17, 6, 0},     // but only 15 at 37
     };
     for (const Cas& c : cas) {
         Board vide;
