@@ -54,20 +54,18 @@ int16_t EcartRangeesDIL(const PlacementState& s)
 
 double CotePLCC(int m) { return 10.0 * (m + 4) / 8; }
 
-bool EstPLCC(int nbBroches, int fonction)
-{
-    return nbBroches > kBrochesMaxDIL && fonction != FunctionSil;
-}
+bool EstPLCC(int nbBroches) { return nbBroches > kBrochesMaxDIL; }
 
 void LitParametresCircuit(Program& p)
 {
     PlacementState& s = p.placement;
-    if (s.OptionFonctionDil >= FunctionIc && s.OptionFonctionDil <= FunctionSil)
-        p.tools.FonctionDIL = s.OptionFonctionDil;
-    if (EstPLCC(p.tools.NbBroches, p.tools.FonctionDIL)) {
+    // A PLCC socket's size follows from its pin count; the dialog is not read.
+    if (EstPLCC(p.tools.NbBroches)) {
         s.LargeurDIL = CotePLCC(p.tools.NbBroches);
         return;
     }
+    if (s.OptionFonctionDil >= FunctionIc && s.OptionFonctionDil <= FunctionSil)
+        p.tools.FonctionDIL = s.OptionFonctionDil;
     if (s.OptionLargDil >= 0 && size_t(s.OptionLargDil) < kLargeursDIL.size()) {
         s.LargeurDIL = kLargeursDIL[size_t(s.OptionLargDil)].largeur;
         s.DILCMS = kLargeursDIL[size_t(s.OptionLargDil)].cms;
@@ -85,7 +83,7 @@ void PlaceCircuitIntegre(Board& b, Program& p, Picture& image1)
     const int16_t ld = EcartRangeesDIL(s);
     const int dc = s.DILCMS;
     PrepareTraceBroches(p, image1, c);
-    if (EstPLCC(m, p.tools.FonctionDIL)) {
+    if (EstPLCC(m)) {
         image1.setDrawMode(DrawModes::MaskPen);
         TracePLCCPastilles(image1, r, m, x, y, c, 3);
         image1.setDrawMode(DrawModes::CopyPen);

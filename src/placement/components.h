@@ -25,9 +25,10 @@ struct PointPlateau {
 };
 PointPlateau SecondePastille(int32_t x, int32_t y, int orientation, int32_t d);
 
-// An IC of more than 43 pins is a PLCC socket, unless it is a SIL part.
+// An IC of more than 43 pins is a PLCC socket, whatever its function, as the
+// board redraw shows it.
 inline constexpr int kBrochesMaxDIL = 43;
-bool EstPLCC(int nbBroches, int fonction);
+bool EstPLCC(int nbBroches);
 
 // The row spacing, SMD flag and function of the next IC: a PLCC socket's
 // side, or what the ticked options of the IC size dialog give.

@@ -25,7 +25,7 @@ void TraceFantomeCircuit(Program& p, Picture& image1, double x, double y, VbColo
     const int r = p.tools.Orientation;
     const int m = p.tools.NbBroches;
     const PlacementState& s = p.placement;
-    if (EstPLCC(m, p.tools.FonctionDIL)) {
+    if (EstPLCC(m)) {
         TracePLCCPastilles(image1, r, m, x, y, c, 3);
         return;
     }

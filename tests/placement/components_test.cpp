@@ -136,6 +136,22 @@ TEST_F(Components, IntegratedCircuits)
     EXPECT_EQ(b.NbDip, 4);
 }
 
+TEST_F(Components, MoreThanFortyThreePinsMakeAPlccWhateverIsTicked)
+{
+    // The redraw shows every IC of more than 43 pins as a PLCC socket, so the
+    // placement ignores the SIL and width options for it and keeps its side.
+    Outil(T::CircuitIntegre);
+    p.tools.NbBroches = 52;
+    p.placement.OptionFonctionDil = 2;  // SIL
+    p.placement.OptionLargDil = 0;      // 5.08 mm SMD
+    Click(0, 0);
+    ASSERT_EQ(b.NbDip, 2);
+    const IcPart& plcc = b.TabDip[1];
+    EXPECT_EQ(plcc.rowSpacing, 70);
+    EXPECT_EQ(plcc.function, 0);
+    EXPECT_EQ(plcc.smd, 0);
+}
+
 TEST_F(Components, DiscretePartsAndSubDAreAlwaysAppended)
 {
     Outil(T::Transistor);
