@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "placement/ghosts.h"
 #include "placement/tool_codes.h"
 #include "platform/vb_numerics.h"
 #include "program/program.h"
@@ -17,6 +18,12 @@ std::string Nombre(double v) { return formatGeneral(v).toStdString(); }
 
 // Takes the current size back into the slider when a tool button asked for
 // it; true when it did.
+// The tools whose ghost takes its size from the slider.
+bool FantomeSuitCurseur(int outil)
+{
+    return outil == T::PastilleRonde || outil == T::PastilleCarree || outil == T::CircuitIntegre;
+}
+
 bool ImposeCurseur(Board& b, Program& p, BoardScreen& screen, int32_t valeur)
 {
     PlacementState& s = p.placement;
@@ -83,6 +90,10 @@ void HScroll2Change(Board& b, Program& p, BoardScreen& screen, int32_t v)
         && (Coche(p.view, VueAffichage::FaceCuivrePlandeMasse)
             || Coche(p.view, VueAffichage::FaceComposantsPlandeMasse)))
         IsolementPlanMasse(b, p, screen, v);
+    // The ghost on the screen was drawn at the old size: take it off before
+    // the size changes, or the next move could not erase it.
+    if (FantomeSuitCurseur(p.tools.Outil))
+        EffaceFantome(p, screen.Image1);
     TailleOutil(b, p, screen, v);
     if (p.tools.Outil == T::Edition && p.placement.hooks.CurseurTailleEdition)
         p.placement.hooks.CurseurTailleEdition(b, p, screen, v);

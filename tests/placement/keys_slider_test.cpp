@@ -1,5 +1,6 @@
 #include <string>
 
+#include "placement/ghosts.h"
 #include "placement/keyboard.h"
 #include "placement/size_slider.h"
 #include "placement/tool_codes.h"
@@ -95,6 +96,21 @@ TEST_F(KeysSlider, PadSliderStandsForRadiusMinusOne)
     EXPECT_EQ(p.tools.TaillePast, 3);
     Slider(32767);
     EXPECT_EQ(p.tools.TaillePast, 32767);
+}
+
+TEST_F(KeysSlider, SliderChangeLeavesNoGhostOfTheOldSize)
+{
+    const QImage blank = Snapshot();
+    for (int outil : {int(T::PastilleRonde), int(T::PastilleCarree), int(T::CircuitIntegre)}) {
+        Outil(outil);
+        Slider(3);
+        Move(0, 0, 0);  // ghost at the old size
+        Slider(10);
+        Move(40, 40, 0);
+        Move(-40, -40, 0);
+        EffaceFantome(p, image1);
+        EXPECT_TRUE(Snapshot() == blank) << "tool " << outil;
+    }
 }
 
 TEST_F(KeysSlider, TrackAndIcSliders)
