@@ -120,6 +120,29 @@ TEST(RoutageLiaison, BlockedTargetNextToAReachedCellIsFound)
     EXPECT_EQ(g.Code(10, 10), 4);
 }
 
+TEST(RoutageLiaison, WorkedByHandOnAFreeGrid)
+{
+    // From (5,5) to (10,8), worked step by step from the rules: the greedy
+    // search reaches the target from (10,7); the back-trace gives (10,8)
+    // (10,7) (10,6) (9,6) (9,5) (8,5) (7,5) (6,5) (5,5); nothing straightens;
+    // the corner cuts drop (10,6) and (9,5).
+    GrilleRoutage g = FreeGrid(20, 20);
+    RechercheRoutage w;
+    ASSERT_TRUE(RoutageLiaison(g, w, {5, 5}, {10, 8}));
+    EXPECT_EQ(w.Chemin(), (std::vector<Cellule>{{10, 8}, {10, 7}, {9, 6}, {8, 5}, {7, 5}, {6, 5}, {5, 5}}));
+    EXPECT_EQ(w.Sommets(), (std::vector<Cellule>{{10, 8}, {10, 7}, {8, 5}, {5, 5}}));
+    EXPECT_EQ(g.Code(10, 6), 0);
+    EXPECT_EQ(g.Code(9, 5), 0);
+    EXPECT_EQ(g.Code(9, 6), 4);
+    Board b;
+    RouterCanvas canvas;
+    ASSERT_EQ(PoseTraces(b, w, 0, 0, 2, 0, canvas), 3);
+    const std::vector<Track> t = Tracks(b);
+    EXPECT_EQ((std::vector<int32_t>{t[0].x1, t[0].y1, t[0].x2, t[0].y2}), (std::vector<int32_t>{50, 40, 50, 35}));
+    EXPECT_EQ((std::vector<int32_t>{t[1].x1, t[1].y1, t[1].x2, t[1].y2}), (std::vector<int32_t>{50, 35, 40, 25}));
+    EXPECT_EQ((std::vector<int32_t>{t[2].x1, t[2].y1, t[2].x2, t[2].y2}), (std::vector<int32_t>{40, 25, 25, 25}));
+}
+
 TEST(RoutageLiaison, FailuresLeaveTheGridAlone)
 {
     GrilleRoutage g = FreeGrid(20, 20);
@@ -132,17 +155,33 @@ TEST(RoutageLiaison, FailuresLeaveTheGridAlone)
             EXPECT_NE(g.Code(c, r), 4);
 }
 
-TEST(RoutageLiaison, RoutesAlongTheFirstRowAndColumnOfTheGrid)
+TEST(RoutageLiaison, FirstRowAndColumnEndTheSearch)
 {
-    // A wall leaves only row 1 free: the search goes on through it.
+    // A wall leaves only row 1 free: taking a cell of row 1 ends the search.
     GrilleRoutage g = FreeGrid(20, 20);
     for (int r = 2; r < 20; ++r)
         g.Marque(10, r, 1);
-    EXPECT_TRUE(Route(g, {5, 10}, {15, 10}).found);
-    EXPECT_EQ(g.Code(10, 1), 4);
-    // A target on the border is reached from the cell inside it.
-    GrilleRoutage h = FreeGrid(20, 20);
-    EXPECT_TRUE(Route(h, {5, 5}, {5, 0}).found);
+    EXPECT_FALSE(Route(g, {5, 10}, {15, 10}).found);
+    EXPECT_EQ(g.Code(10, 1), 0);
+    // A wall open only through the last row (its border cleared): that row
+    // has no stop.
+    GrilleRoutage l = FreeGrid(20, 20);
+    for (int r = 1; r < 20; ++r)
+        l.Marque(10, r, 1);
+    for (int c = 1; c < 20; ++c)
+        l.Marque(c, 20, 0);
+    EXPECT_TRUE(Route(l, {5, 17}, {15, 17}).found);
+    EXPECT_EQ(l.Code(10, 20), 4);
+    // A target on the first row or column is never met; one on the last
+    // row or column is met from the cell inside it.
+    for (Cellule target : {Cellule{5, 0}, Cellule{0, 5}}) {
+        GrilleRoutage h = FreeGrid(20, 20);
+        EXPECT_FALSE(Route(h, {5, 5}, target).found) << target.col << " " << target.row;
+    }
+    for (Cellule target : {Cellule{5, 20}, Cellule{20, 5}}) {
+        GrilleRoutage h = FreeGrid(20, 20);
+        EXPECT_TRUE(Route(h, {5, 5}, target).found) << target.col << " " << target.row;
+    }
 }
 
 TEST(RoutageLiaison, EqualPrioritiesTakeTheLowestSlotAfterSwapRemoval)
