@@ -1,7 +1,7 @@
 // The pins of the parts as the router's pad makers and its search for
-// surface-mounted pins visit them. The positions are the footprints' own
-// (footprints/pin_positions.h); this header adds only what the router does
-// with them: which layout an IC takes here, and the order of the pins.
+// surface-mounted pins visit them. The IC positions are the footprints' own
+// (footprints/pin_positions.h); discrete parts use the router's own offsets
+// on the 5-point grid, which is where connection ends can lie.
 #pragma once
 
 #include <cstdint>
@@ -31,17 +31,19 @@ std::vector<PinPoint> PlccPinPositions(const IcPart& ic);
 // row spacing.
 double PlccSide(int pins);
 
-// Discrete parts (CodeTrans), with the pad radius of their footprints, in
-// the order the pad maker tests them: the two side pins (the one further
+// Discrete parts (CodeTrans), with the radius of the pads the pad maker
+// lays, in the order it tests them: the two side pins (the one further
 // right or down first), then the front pin when the kind has one, then for
-// kind 11 its two rear side pins in the same manner; push buttons have four
-// corner pins whatever their orientation. Kinds without a package have no
-// pins and radius 0.
+// kind 11 its two rear side pins in the same manner; push buttons have their
+// four corner pins whatever their orientation. Other kinds have no pins.
 struct DiscretePins {
     std::vector<PinPoint> pins;
     int16_t radius = 0;
 };
 DiscretePins DiscretePinPositions(const DiscretePart& part);
+// The seven points at which the attached-connection search of a discrete
+// part finds connection ends (the ones the surface-mounted marks use).
+std::vector<PinPoint> CollectorPinPositions(const DiscretePart& part);
 // Surface-mounted discrete kinds 12 to 15.
 bool IsSmdDiscreteKind(int kind);
 

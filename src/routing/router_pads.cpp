@@ -96,7 +96,7 @@ void ChercheNetCMSFace2(Board& board)
     ForLive(board.TabTrans, board.NbTrans, [&](int32_t, const DiscretePart& part) {
         if (!IsSmdDiscreteKind(part.kind) || part.face != FaceComponent)
             return;
-        for (const PinPoint& p : DiscretePinPositions(part).pins)
+        for (const PinPoint& p : CollectorPinPositions(part))
             ends.MarkRowsAt(board, p, kMarqueCMS);
     });
     ForLive(board.TabComp, board.NbComp, [&](int32_t, const TwoLeadPart& part) {

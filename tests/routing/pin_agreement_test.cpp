@@ -58,8 +58,12 @@ TEST(PinAgreement, Plcc)
 
 TEST(PinAgreement, DiscreteParts)
 {
+    // The LEDs get smaller router pads than their footprint's, and the small
+    // surface-mounted cases are tested at grid points beside their pads.
     for (int16_t kind = 0; kind <= 31; ++kind)
         for (int16_t o = 37; o <= 40; ++o) {
+            if ((kind >= 7 && kind <= 10) || (kind >= 12 && kind <= 14))
+                continue;
             const DiscretePins mine = DiscretePinPositions({50, 60, kind, 0, o});
             const DiscretePads theirs = TransPads(o, 50, 60, kind);
             EXPECT_EQ(Of(mine.pins), Of(theirs.centres)) << kind << " " << o;

@@ -54,6 +54,52 @@ TEST(PinLayout, PlccAndDiscreteExamples)
     EXPECT_EQ(LinePinPositions(sil), (std::vector<PinPoint>{{100, 100}, {100, 90}, {100, 80}, {100, 70}}));
 }
 
+// The pad maker's pins of the discrete parts by their offsets a (the two
+// side pins), b (the front pin) and radius r, for every orientation.
+TEST(PinLayout, DiscretePinsByKindOffsets)
+{
+    struct Offsets {
+        std::vector<int16_t> kinds;
+        double a, b;
+        bool third;
+        int16_t r;
+    };
+    const Offsets table[] = {
+        {{1, 2, 23}, 5, 5, true, 3},  {{3, 20}, 10, 10, true, 4}, {{4, 6}, 10, 0, true, 4},
+        {{5}, 20, 50, true, 10},      {{7, 8, 9, 10}, 5, 0, false, 3}, {{11}, 5, -15, true, 4},
+        {{12, 13, 14}, 5, 5, true, 2}, {{15}, 10, 0, true, 3},   {{21}, 10, 0, true, 4},
+        {{22}, 10, 40, true, 4},
+    };
+    const double x = 100, y = 200;
+    for (const Offsets& o : table)
+        for (int16_t kind : o.kinds)
+            for (int16_t orientation = 37; orientation <= 40; ++orientation) {
+                // Kind 21 turns its side pins one step further.
+                const int16_t side = kind == 21 ? int16_t(orientation == 40 ? 37 : orientation + 1) : orientation;
+                const bool vertical = side == 37 || side == 39;  // side pins above and below
+                std::vector<PinPoint> expected;
+                expected.push_back(vertical ? PinPoint{x, y + o.a} : PinPoint{x + o.a, y});
+                expected.push_back(vertical ? PinPoint{x, y - o.a} : PinPoint{x - o.a, y});
+                const PinPoint front[4] = {{x - o.b, y}, {x, y - o.b}, {x + o.b, y}, {x, y + o.b}};
+                if (o.third)
+                    expected.push_back(front[orientation - 37]);
+                if (kind == 11) {
+                    const PinPoint f = front[orientation - 37];
+                    expected.push_back(vertical ? PinPoint{f.x, f.y + 10} : PinPoint{f.x + 10, f.y});
+                    expected.push_back(vertical ? PinPoint{f.x, f.y - 10} : PinPoint{f.x - 10, f.y});
+                }
+                const DiscretePins got = DiscretePinPositions({100, 200, kind, 0, orientation});
+                auto str = [](const std::vector<PinPoint>& v) {
+                    std::string t;
+                    for (const PinPoint& q : v)
+                        t += "(" + std::to_string(int(q.x)) + "," + std::to_string(int(q.y)) + ")";
+                    return t;
+                };
+                EXPECT_EQ(str(got.pins), str(expected)) << kind << " " << orientation;
+                EXPECT_EQ(got.radius, o.r) << kind;
+            }
+}
+
 TEST(TracePastAuto, CopiesOfPadsOnTheOtherFace)
 {
     Board b;
@@ -142,7 +188,7 @@ TEST(ChercheNetCMSFace2, MarksRowsOnSurfaceMountedPinsOfTheComponentSide)
     const int r2 = AddConnection(b, 310, 100, 0, 0);
     const int r3 = AddConnection(b, 505, 100, 0, 0);
     const int r4 = AddConnection(b, 700, 100, 0, 0);
-    const int r5 = AddConnection(b, 100, 296, 0, 0);
+    const int r5 = AddConnection(b, 100, 295, 0, 0);  // a grid point of its pin
     const int r6 = AddConnection(b, 0, 0, 112, 500);
     ChercheNetCMSFace2(b);
     EXPECT_EQ(b.TabLiaisons[r1].net, 1);

@@ -56,6 +56,34 @@ TEST(TexteProgression, ShareRoundedDownWithStrBlank)
     EXPECT_EQ(TexteProgression(t46, 1, 201), t46 + " .5%");
 }
 
+TEST(RoutageAutomatique, WorkedByHandAroundAPadOfAnotherNet)
+{
+    // Extents 80..170 x 80..120: grid 18 x 8, the pads in cells (4,4),
+    // (9,4) and (14,4), discs of radius 1. The search climbs over the middle
+    // pad along row 2; the corner beside the pad stays square in the grid
+    // walk but the cuts at both ends give 45-degree tracks.
+    RunFixture f;
+    AddRoundPad(f.board, 100, 100, 4);
+    AddRoundPad(f.board, 125, 100, 4);
+    AddRoundPad(f.board, 150, 100, 4);
+    AddConnection(f.board, 100, 100, 150, 100);
+    f.Run();
+    const std::vector<std::vector<int32_t>> expected = {
+        {150, 100, 150, 95}, {150, 95, 145, 90}, {145, 90, 120, 90}, {120, 90, 110, 100}, {110, 100, 100, 100}};
+    ASSERT_EQ(f.board.NbPistes - 1, static_cast<int32_t>(expected.size()));
+    for (size_t k = 0; k < expected.size(); ++k) {
+        const Track& t = f.board.TabPistes[k + 1];
+        EXPECT_EQ((std::vector<int32_t>{t.x1, t.y1, t.x2, t.y2}), expected[k]) << k;
+        EXPECT_EQ(t.width, 2);
+        EXPECT_EQ(t.face, 0);
+    }
+    // The pads are marked again after the search.
+    EXPECT_EQ(f.ws.grille.Code(4, 4), 20001);
+    EXPECT_EQ(f.ws.grille.Code(14, 5), 20001);
+    ASSERT_FALSE(f.status.empty());
+    EXPECT_EQ(f.status.back(), "Pourcentage de liaisons routées :  100%");
+}
+
 TEST(RoutageAutomatique, RoutesAConnectionBetweenTwoPads)
 {
     RunFixture f;
@@ -268,7 +296,7 @@ void DoubleSidedBoard(Board& b)
     AddCopperRect(b, 150, 180, 250, 220, 0);
     AddCopperRect(b, 150, 180, 250, 220, 1);
     const int pairs[][4] = {{100, 100, 300, 100}, {110, 100, 305, 100}, {120, 70, 310, 80},
-                            {100, 300, 300, 246}, {100, 310, 300, 254}, {190, 400, 400, 300},
+                            {100, 300, 300, 245}, {100, 310, 300, 255}, {190, 400, 400, 300},
                             {50, 450, 550, 450}, {550, 50, 130, 70}, {210, 400, 460, 330},
                             {140, 100, 100, 320}, {315, 100, 550, 450}, {200, 395, 470, 300}};
     for (const auto& p : pairs)
