@@ -251,6 +251,26 @@ TEST(BoardFileBytes, EveryOlderHeaderFormReadsAndIsWrittenInTheCurrentLayout)
 }
 
 
+TEST(BoardFileBytes, CurrentHeaderWithoutIcFunctionLinesIsReadOnTheRetryAndWrittenWithThem)
+{
+    const std::vector<std::string> head = {"Parvelonix 2008", counts({" 1 ", " 1 ", " 1 ", " 1 ", " 3 ", " 1 "}),
+                                           counts({" 1 ", " 1 ", " 2 "}), counts({" 1 ", " 1 ", " 1 ", " 1 ", " 10 "}),
+                                           counts({" 1 ", " 3 ", " 3 ", " 3 ", " 1 "}), counts({" 1 ", " 1 "})};
+    const std::vector<std::string> text = {" 15 -25  8 -1  0  90 ", "R1", "Arial"};
+    const std::vector<std::string> variant =
+        join({head, {" 300  300  14  1  39  30 ", " 100  300  48  0  40  60 "}, text});
+    const std::string expected = lines(join(
+        {head, {" 300  300  14  1  39  30 ", " 0 ", " 0 ", " 100  300  48  0  40  60 ", " 0 ", " 0 "}, text}));
+    for (const std::string& bytes : {lines(variant), lines(variant, "\n") + "\n"}) {
+        Board b;
+        BoardSettings s;
+        BoardFileInfo info;
+        ASSERT_NO_THROW(info = LectureCircuitDepuis(bytes, b, s));
+        EXPECT_TRUE(info.retryLayout);
+        EXPECT_EQ(BoardFileText(b, s), expected);
+    }
+}
+
 TEST(SnapshotBytes, HandWrittenSnapshotRestoresAndIsWrittenBackExactly)
 {
     const std::string file = lines({
