@@ -2,11 +2,15 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "app/dialogs.h"
 #include "app_test_support.h"
+#include "placement/text/font_dialog.h"
+#include "program/text_state.h"
 
 namespace pelkor {
 namespace {
@@ -105,6 +109,24 @@ TEST_F(Dialogs, CaptionsReachNamedControls)
     EXPECT_TRUE(SetControlCaption(d, "", -1, QStringLiteral("Delete")));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Delete"));
     EXPECT_FALSE(SetControlCaption(d, "Nothing", -1, QStringLiteral("x")));
+}
+
+TEST(FontDialog, StartsOnTheFaceArialResolvesToAndKeepsTheBoardsName)
+{
+    test::EnsureApp();
+    PoliceDialogue choix;
+    ASSERT_EQ(choix.FontName, "Arial");
+    QString shown;
+    test::WhenModal([&shown](QWidget* w) {
+        auto* dialog = qobject_cast<QFontDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->currentFont().family();
+        dialog->accept();
+    });
+    ASSERT_TRUE(MontreDialoguePoliceQt(choix));
+    EXPECT_EQ(shown, QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    EXPECT_EQ(choix.FontName, "Arial") << "OK on the same face keeps the name texts are stored with";
+    EXPECT_EQ(choix.FontSize, 6);
 }
 
 }  // namespace
