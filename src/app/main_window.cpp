@@ -19,6 +19,7 @@
 
 #include "app/dialogs.h"
 #include "app/file_commands.h"
+#include "app/menu_style.h"
 #include "app/recent_files.h"
 #include "app/router_command.h"
 #include "app/toolbar_icons.h"
@@ -257,11 +258,14 @@ void MainWindow::buildCentralArea()
 
 void MainWindow::buildMenus()
 {
+    auto* menuStyle = new MenuStyle;
+    menuStyle->setParent(this);
     for (const MenuEntry& e : kMenus) {
         const QString name = QString::fromLatin1(e.name);
         if (*e.parent == '\0') {
             QMenu* m = menuBar()->addMenu(DesignCaption(e.name));
             m->setObjectName(name);
+            m->setStyle(menuStyle);
             menus_[name] = m;
             continue;
         }

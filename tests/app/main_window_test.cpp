@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QRadioButton>
 #include <QToolBar>
 
@@ -17,6 +19,7 @@
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/menu_style.h"
 #include "app_test_support.h"
 #include "window_harness.h"
 #include "document/board_file.h"
@@ -243,6 +246,48 @@ TEST(MainWindow, ToolbarsMirrorTheirState)
     EXPECT_EQ(h.p().tools.Outil, 21);
 
     MaybeScreenshot(*h.window, "toolbars");
+}
+
+TEST(MainWindow, FileMenuShowsTheRecentFileSeparatorBeforeAnyPath)
+{
+    Harness h(test::FreshFolder());
+    h.window->Demarrage("");
+    QMenu* fichier = h.window->menu("Fichier");
+    fichier->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    EXPECT_FALSE(fichier->actionGeometry(h.window->menuItem("Nfichier_1")).isEmpty());
+    EXPECT_FALSE(fichier->actionGeometry(h.window->menuItem("ligne3")).isEmpty());
+    fichier->hide();
+}
+
+QImage DrawMenuItem(const QStyle& style, QStyleOptionMenuItem::CheckType type, bool checked)
+{
+    QImage image(160, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStyleOptionMenuItem item;
+    item.rect = image.rect();
+    item.state = QStyle::State_Enabled;
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.text = QStringLiteral("Copy");
+    item.checkType = type;
+    item.checked = checked;
+    item.menuHasCheckableItems = true;
+    item.maxIconWidth = 20;
+    item.palette = QApplication::palette();
+    item.fontMetrics = QFontMetrics(QApplication::font());
+    QPainter painter(&image);
+    style.drawControl(QStyle::CE_MenuItem, &item, &painter);
+    return image;
+}
+
+TEST(MainWindow, MenuItemsShowOnlyTheirTicks)
+{
+    test::EnsureApp();
+    const MenuStyle style;
+    const QImage plain = DrawMenuItem(style, QStyleOptionMenuItem::NotCheckable, false);
+    EXPECT_EQ(DrawMenuItem(style, QStyleOptionMenuItem::NonExclusive, false), plain)
+        << "an unticked item has no empty box";
+    EXPECT_NE(DrawMenuItem(style, QStyleOptionMenuItem::NonExclusive, true), plain);
 }
 
 void RightClick(QWidget* bar)
