@@ -145,6 +145,16 @@ void FilsDialog::markFromSettings()
     p_.parts.DiamPastComp = int16_t(pastille + kPremierDiametre);
 }
 
+void FilsDialog::activate()
+{
+    const auto fils = std::find(kLongueursFils.begin(), kLongueursFils.end(), p_.parts.LongFils);
+    if (fils != kLongueursFils.end())
+        option3D1_->selectSilently(int(fils - kLongueursFils.begin()));
+    const int pastille = p_.parts.DiamPastComp - kPremierDiametre;
+    if (pastille >= 0 && pastille < int(kCaptionsPastilles.size()))
+        option3D2_->selectSilently(pastille);
+}
+
 void FilsDialog::acceptChoices()
 {
     if (check3D1_->isChecked())

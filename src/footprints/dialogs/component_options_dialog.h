@@ -31,6 +31,9 @@ public:
     Picture& croquis() { return *sketch_; }                  // the lead-length sketch, in twips
 
 protected:
+    // The marks follow the values in force, which start-up leaves unmarked
+    // when the settings file could not be read.
+    void activate() override;
     void acceptChoices() override;
 
 private:

@@ -140,6 +140,23 @@ TEST_F(FilsDialogTest, StartUpMarksTheOptionsOfTheSettings)
     }
 }
 
+TEST_F(FilsDialogTest, ShowingMarksTheValuesInForceWithoutChangingThem)
+{
+    // Start-up could not read the settings: nothing was marked from them.
+    dialog.prepareShow();
+    EXPECT_EQ(dialog.longueurFils().selected(), 1);
+    EXPECT_EQ(dialog.diametrePastilles().selected(), 1);
+    EXPECT_EQ(p.parts.LongFils, 5);
+    EXPECT_EQ(p.parts.DiamPastComp, 4);
+    dialog.clickOk();
+
+    // A length no option offers leaves the marks as they stand.
+    p.parts.LongFils = 4;
+    dialog.prepareShow();
+    EXPECT_EQ(dialog.longueurFils().selected(), 1);
+    EXPECT_EQ(p.parts.LongFils, 4);
+}
+
 TEST_F(FilsDialogTest, SketchShowsTheBodyInRedAndTheLeadLength)
 {
     const Picture& s = dialog.croquis();
