@@ -22,6 +22,7 @@ constexpr int16_t kPremierTypeBouton = 25;
 constexpr std::array<int16_t, 3> kBrochesSubD = {9, 15, 25};
 constexpr double kMillimetresParPoint = 0.254;
 constexpr int16_t kTypeRectConnecteur = 8;  // a connector outline is kind 8 + its pitch
+constexpr int kLargeurBarrePas = 200;
 
 KindDialogForm typeTransistorForm()
 {
@@ -190,6 +191,7 @@ TypeConnecteurDialog::TypeConnecteurDialog(Program& p, QWidget* parent)
     panel3D1->setFrameShadow(QFrame::Sunken);
     panel3D1->setAlignment(Qt::AlignCenter);
     hScroll1_ = new VbScrollBar(Qt::Horizontal, 5, 100, 20, this);
+    hScroll1_->setMinimumWidth(kLargeurBarrePas);  // room to pick one of 96 pitches
     hScroll1_->onChange = [this](int v) { takePitch(v); };
     auto* command1 = new QPushButton(QStringLiteral("OK"), this);
     connect(command1, &QPushButton::clicked, this, &TypeConnecteurDialog::clickOk);

@@ -114,6 +114,14 @@ TEST_F(PartKindDialogTest, ConnectorPitchOutsideTheBarIsClamped)
     EXPECT_EQ(p.placement.TypeRect, 13);
 }
 
+TEST_F(PartKindDialogTest, ConnectorBarIsLongEnoughToPickEachPitch)
+{
+    TypeConnecteurDialog dialog(p);
+    dialog.adjustSize();
+    // 96 pitches: at least two pixels of track each, arrows aside.
+    EXPECT_GE(dialog.barrePas().width(), 2 * 96);
+}
+
 TEST_F(PartKindDialogTest, CaptionsOfTheLanguagePasses)
 {
     TypeTransistorDialog transistor(p);
