@@ -152,16 +152,8 @@ bool RechercheRoutage::Search(const GrilleRoutage& g, Cellule from, Cellule to)
         const size_t curIdx = OpenPopMin();
         const Cellule cur = CellOfIndex(g, curIdx);
         const int32_t nextStep = step_[curIdx] + 1;
-        // A cell of column 0 or of row 1 ends the search: its north
-        // neighbour lies on the first column or row.
-        if (cur.col == 0 || cur.row - 1 == 0)
-            return false;
         for (int n = 0; n < 4; ++n) {
             const Cellule nb{cur.col + kNeighbourDc[n], cur.row + kNeighbourDr[n]};
-            // A neighbour on the first column or row stops this cell's
-            // neighbours, before the target test: such a target is never met.
-            if (nb.col == 0 || nb.row == 0)
-                break;
             if (!g.InGrid(nb.col, nb.row))
                 continue;
             const size_t idx = g.Index(nb.col, nb.row);

@@ -94,9 +94,8 @@ private:
 // Routes one connection from `depart` to `arrivee` on the grid: search,
 // back-trace, straightening, corner cuts; on success the kept path cells
 // receive 4 and the path and vertices are left in `travail`. The target need
-// not be free; start and target in one cell is no route. The search stops
-// without a route when it takes a cell of column 0 or row 1, and never meets
-// a target on column 0 or row 0; the last column and row have no such stop.
+// not be free; start and target in one cell is no route. Neighbours outside
+// the grid proper are skipped.
 bool RoutageLiaison(GrilleRoutage& g, RechercheRoutage& travail, Cellule depart, Cellule arrivee);
 
 // Board point of a cell.

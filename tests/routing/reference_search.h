@@ -47,13 +47,8 @@ inline ReferenceResult ReferenceRoute(GrilleRoutage& g, Cellule start, Cellule t
         pr[best] = pr.back();
         open.pop_back();
         pr.pop_back();
-        Cellule cursor{cur.col, cur.row - 1};
-        if (cursor.col == 0 || cursor.row == 0)
-            break;
         for (int n = 0; n < 4; ++n) {
             const Cellule nb{cur.col + dc[n], cur.row + dr[n]};
-            if (nb.col == 0 || nb.row == 0)
-                break;
             if (!g.InGrid(nb.col, nb.row))
                 continue;
             if (S(nb) == 65535 && g.Code(nb) == 0) {

@@ -155,33 +155,17 @@ TEST(RoutageLiaison, FailuresLeaveTheGridAlone)
             EXPECT_NE(g.Code(c, r), 4);
 }
 
-TEST(RoutageLiaison, FirstRowAndColumnEndTheSearch)
+TEST(RoutageLiaison, RoutesAlongTheFirstRowAndColumnOfTheGrid)
 {
-    // A wall leaves only row 1 free: taking a cell of row 1 ends the search.
+    // A wall leaves only row 1 free: the search goes on through it.
     GrilleRoutage g = FreeGrid(20, 20);
     for (int r = 2; r < 20; ++r)
         g.Marque(10, r, 1);
-    EXPECT_FALSE(Route(g, {5, 10}, {15, 10}).found);
-    EXPECT_EQ(g.Code(10, 1), 0);
-    // A wall open only through the last row (its border cleared): that row
-    // has no stop.
-    GrilleRoutage l = FreeGrid(20, 20);
-    for (int r = 1; r < 20; ++r)
-        l.Marque(10, r, 1);
-    for (int c = 1; c < 20; ++c)
-        l.Marque(c, 20, 0);
-    EXPECT_TRUE(Route(l, {5, 17}, {15, 17}).found);
-    EXPECT_EQ(l.Code(10, 20), 4);
-    // A target on the first row or column is never met; one on the last
-    // row or column is met from the cell inside it.
-    for (Cellule target : {Cellule{5, 0}, Cellule{0, 5}}) {
-        GrilleRoutage h = FreeGrid(20, 20);
-        EXPECT_FALSE(Route(h, {5, 5}, target).found) << target.col << " " << target.row;
-    }
-    for (Cellule target : {Cellule{5, 20}, Cellule{20, 5}}) {
-        GrilleRoutage h = FreeGrid(20, 20);
-        EXPECT_TRUE(Route(h, {5, 5}, target).found) << target.col << " " << target.row;
-    }
+    EXPECT_TRUE(Route(g, {5, 10}, {15, 10}).found);
+    EXPECT_EQ(g.Code(10, 1), 4);
+    // A target on the border is reached from the cell inside it.
+    GrilleRoutage h = FreeGrid(20, 20);
+    EXPECT_TRUE(Route(h, {5, 5}, {5, 0}).found);
 }
 
 TEST(RoutageLiaison, EqualPrioritiesTakeTheLowestSlotAfterSwapRemoval)
