@@ -185,8 +185,9 @@ void PlaceSubD(Board& b, Program& p, Picture& image1)
 void PlaceComp(Board& b, Program& p, Picture& image1)
 {
     const PlacementState& s = p.placement;
-    if (!TailleCompValide(p))
-        return;  // no body size to read
+    // A part whose body has no size is not placed at all: no lone first pad.
+    if (!TailleCompValide(p) || LongueurCorps(p) <= 0 || LargeurCorps(p) <= 0)
+        return;
     const int r = p.tools.Orientation;
     const int taille = s.TailleComp;
     image1.setFillStyle(kFillTransparent);
@@ -195,19 +196,15 @@ void PlaceComp(Board& b, Program& p, Picture& image1)
     TraceCorpsAxial(image1, r, LongueurCorps(p), LargeurCorps(p), taille, p.parts.LongFils,
                         s.XClic, s.YClic, kBlack);
     const bool cms = taille >= kPremiereTailleCMS;
+    const int32_t d = LongueurCorps(p) + (taille <= 3 ? p.parts.LongFils : 0);
+    const PointPlateau second = SecondePastille(s.XClic, s.YClic, r, d);
     const VbColor c = p.colours.CouleurCourante;
-    auto pastille = [&](const PointPlateau& pin) {
+    for (const PointPlateau& pin : {PointPlateau{s.XClic, s.YClic}, second}) {
         if (cms)
             AjoutPastilleCarree(b, p, image1, pin.x, pin.y, p.parts.DiamPastComp - 3, c, p.tools.Face);
         else
             AjoutPastilleRonde(b, p, image1, pin.x, pin.y, p.parts.DiamPastComp, c, p.tools.Face);
-    };
-    // The first pad is laid even when the body has no size.
-    pastille({s.XClic, s.YClic});
-    if (LongueurCorps(p) <= 0 || LargeurCorps(p) <= 0)
-        return;
-    const int32_t d = LongueurCorps(p) + (taille <= 3 ? p.parts.LongFils : 0);
-    pastille(SecondePastille(s.XClic, s.YClic, r, d));
+    }
     TwoLeadPart part;
     part.x = s.XClic;
     part.y = s.YClic;
@@ -222,19 +219,19 @@ void PlaceComp(Board& b, Program& p, Picture& image1)
 void PlaceCompR(Board& b, Program& p, Picture& image1)
 {
     const PlacementState& s = p.placement;
+    // A capacitor without spacing or diameter is not placed at all.
+    if (p.tools.EcartCompR <= 0 || p.tools.DiamCompR <= 0)
+        return;
     const int r = p.tools.Orientation;
     image1.setFillStyle(kFillTransparent);
     image1.setDrawWidth(1);
     image1.setDrawMode(DrawModes::NotMaskPen);
     TraceCorpsCondensateur(image1, r, p.tools.EcartCompR, p.tools.DiamCompR, s.XClic, s.YClic,
                                kBlack);
-    const VbColor c = p.colours.CouleurCourante;
-    // The first pad is laid even when the body has no size.
-    AjoutPastilleRonde(b, p, image1, s.XClic, s.YClic, p.parts.DiamPastComp, c, p.tools.Face);
-    if (p.tools.EcartCompR <= 0 || p.tools.DiamCompR <= 0)
-        return;
     const PointPlateau second = SecondePastille(s.XClic, s.YClic, r, p.tools.EcartCompR);
-    AjoutPastilleRonde(b, p, image1, second.x, second.y, p.parts.DiamPastComp, c, p.tools.Face);
+    const VbColor c = p.colours.CouleurCourante;
+    for (const PointPlateau& pin : {PointPlateau{s.XClic, s.YClic}, second})
+        AjoutPastilleRonde(b, p, image1, pin.x, pin.y, p.parts.DiamPastComp, c, p.tools.Face);
     RadialPart part;
     part.x = s.XClic;
     part.y = s.YClic;

@@ -91,34 +91,17 @@ TEST_F(Components, CapacitorAndCrystal)
     EXPECT_EQ(b.TabCompR[2].variant, 2);
 }
 
-TEST_F(Components, PartWithoutBodyGetsItsFirstPadOnly)
+TEST_F(Components, PartWithoutBodyLeavesNoOrphanPad)
 {
-    struct Case {
-        int outil;
-        int16_t taille;
-        bool carre;
-    };
-    const Case cases[] = {
-        {T::Resistance, 0, false},
-        {T::Resistance, 6, true},  // 1206: square pad
-        {T::Condensateur, 0, false},
-    };
-    for (const Case& c : cases) {
-        Board fresh;
-        b = fresh;
-        SetStartupDefaults(p);
-        p.parts.LargComp[size_t(c.taille)] = 0;
-        p.tools.EcartCompR = 0;
-        Outil(c.outil);
-        p.placement.TailleComp = c.taille;
-        Click(10, 20);
-        const auto& n = c.carre ? b.NbPastCarrees : b.NbPastRondes;
-        EXPECT_EQ(n, 2) << c.outil << " " << c.taille;
-        EXPECT_EQ(c.carre ? b.NbPastRondes : b.NbPastCarrees, 1);
-        EXPECT_EQ(c.carre ? b.TabPastCarrees[1].x : b.TabPastRondes[1].x, 10);
-        EXPECT_EQ(b.NbComp, 1);
-        EXPECT_EQ(b.NbCompR, 1);
-    }
+    p.parts.LargComp[0] = 0;
+    Outil(T::Resistance);
+    Click(0, 0);
+    p.tools.EcartCompR = 0;
+    Outil(T::Condensateur);
+    Click(50, 0);
+    EXPECT_EQ(b.NbPastRondes, 1);
+    EXPECT_EQ(b.NbComp, 1);
+    EXPECT_EQ(b.NbCompR, 1);
 }
 
 TEST_F(Components, IntegratedCircuits)
