@@ -219,12 +219,12 @@ void SILTrous(DrawingSurface& image1, int R, int M, double Xn, double Yn)
     image1.setFillStyle(kFillTransparent);
 }
 
-void SILComp(DrawingSurface& image1, int R, int M, double Xn, double Yn, VbColor /*C*/)
+void SILComp(DrawingSurface& image1, int R, int M, double Xn, double Yn, VbColor C)
 {
-    // The body is silkscreen: black whatever colour the caller passes (the
-    // placement passes the copper colour of the working face).
+    // Drawn in the colour given, so that painting a part out in white or
+    // highlighting it in the edit colour reaches its body too.
+    DrawFigure(image1, FigureSILComp(R, M, Xn, Yn), C, 1);
     image1.setForeColor(kBlack);
-    DrawFigure(image1, FigureSILComp(R, M, Xn, Yn), kBlack, 1);
 }
 
 void SILTraceMove(DrawingSurface& image1, int R, int M, double Xn, double Yn, VbColor C,

@@ -42,8 +42,7 @@ void SILTrace(DrawingSurface& image1, int R, int M, double Xn, double Yn, VbColo
               double YDPast);
 // White holes; leaves a transparent fill and a white fill colour.
 void SILTrous(DrawingSurface& image1, int R, int M, double Xn, double Yn);
-// Body box and pin-1 circle, always black (C is not used); leaves the fore
-// colour black.
+// Body box and pin-1 circle in C; leaves the fore colour black.
 void SILComp(DrawingSurface& image1, int R, int M, double Xn, double Yn, VbColor C);
 // Ghost: pad boxes in C with the surface's fill, then the body in black;
 // leaves the fore colour black.

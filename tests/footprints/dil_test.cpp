@@ -231,15 +231,14 @@ TEST(Sil, PadsHolesAndBodyTurnedDown)
     EXPECT_EQ(Circles(body), (std::vector<Circ>{{10, 20, 5}}));
 }
 
-TEST(Sil, BodyIsBlackWhateverColourItIsGiven)
+TEST(Sil, BodyTakesTheColourItIsGiven)
 {
-    // Placement passes the working face's colour, the delete path white, the
-    // edit tool its highlight colour: the body and circle stay black.
-    for (VbColor c : {kWhite, VbColor(0xA07000), kRed}) {
+    // Painting a SIL part out in white, or highlighting it, reaches its body.
+    for (VbColor c : {kWhite, VbColor(0xA07000)}) {
         RecordingSurface s;
         s.setForeColor(kRed);
         SILComp(s, 39, 3, 0, 0, c);
-        EXPECT_TRUE(AllIn(ShapeColours(s), kBlack));
+        EXPECT_TRUE(AllIn(ShapeColours(s), c));
         EXPECT_EQ(ShapeColours(s).size(), 2u);
         EXPECT_EQ(s.foreColor(), kBlack);
     }

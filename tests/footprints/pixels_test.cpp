@@ -97,21 +97,14 @@ TEST_F(FootprintPixels, PlccPadsHolesAndOutline)
     EXPECT_EQ(at(-43, 32), kBlack);      // on the cut
 }
 
-TEST_F(FootprintPixels, SilBodyStaysBlackInAnyColourGiven)
+TEST_F(FootprintPixels, SilBodyPaintedOutInWhite)
 {
     image1.setFillStyle(kFillTransparent);
-    SILComp(image1, 39, 4, 0, 0, kWhite); // the delete path's colour
+    SILComp(image1, 39, 4, 0, 0, kBlack);
     EXPECT_EQ(at(0, 5), kBlack);
     EXPECT_EQ(at(35, 0), kBlack);
-    EXPECT_EQ(at(-5, 0), kBlack);
-    // Placement draws it in not-XOR with the face colour: still inverted to black.
-    Picture placed(400, 300);
-    placed.setZoomScale(1, -200, -150);
-    placed.setFillStyle(kFillTransparent);
-    placed.setDrawMode(DrawModes::NotXorPen);
-    SILComp(placed, 39, 4, 0, 0, kRed);
-    EXPECT_EQ(placed.point(20, 5), kBlack);
-    EXPECT_EQ(placed.point(35, 0), kBlack);
+    SILComp(image1, 39, 4, 0, 0, kWhite); // the delete path
+    EXPECT_TRUE(blank());
 }
 
 TEST_F(FootprintPixels, DiscretePartsPadsHolesAndOutlines)
