@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -221,19 +222,18 @@ CouleursDialog::CouleursDialog(Colours& colours, ToolState& tools, QWidget* pare
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* frame = Named(new QGroupBox(QStringLiteral("Couleurs"), this), "Frame3D1");
-    auto* grid = new QVBoxLayout(frame);
+    // One column of buttons of one width, the colour panels beside them.
+    auto* grid = new QGridLayout(frame);
     const std::array<const char*, 4> captions = {"Face cuivre", "Face composants", "Vernis épargne", "Edition"};
     for (int i = 0; i < 4; ++i) {
-        auto* row = new QHBoxLayout;
         auto* button = Named(new QPushButton(QString::fromUtf8(captions[static_cast<size_t>(i)]), frame),
                              ControlName("Command3D3", i));
         button->setAutoDefault(false);
         auto* panel = Named(new QLabel(frame), QStringLiteral("Panel3D%1").arg(i + 1));
         panel->setMinimumSize(60, 20);
         panels_[static_cast<size_t>(i)] = panel;
-        row->addWidget(button);
-        row->addWidget(panel);
-        grid->addLayout(row);
+        grid->addWidget(button, i, 0);
+        grid->addWidget(panel, i, 1);
         connect(button, &QPushButton::clicked, this, [this, i] { choisitCouleur(i); });
     }
     layout->addWidget(frame);

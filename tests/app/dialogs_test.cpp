@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "app/dialogs.h"
@@ -84,6 +86,24 @@ TEST_F(Dialogs, ColourCancelChangesNothingAndAPickFollowsTheWorkingFace)
     EXPECT_EQ(c.CouleurCourante, 0x123456) << "the component side is the working face";
     EXPECT_EQ(c.CouleurFantome, 0x123456);
     EXPECT_EQ(d.findChild<QLabel*>("Panel3D2")->property("couleur").toInt(), 0x123456);
+}
+
+TEST_F(Dialogs, ColourButtonsFormOneColumnWithTheirPanelsBeside)
+{
+    Colours c{255, 0xFF0000, 0xC000, 0xC0C0C0, 0xA07000, 0xA07000, 255, 255, 0xC0C0C0};
+    ToolState tools;
+    CouleursDialog d(c, tools, nullptr);
+    d.show();
+    QApplication::processEvents();
+    const QRect first = d.findChild<QPushButton*>("Command3D3_0")->geometry();
+    const int panelX = d.findChild<QLabel*>("Panel3D1")->x();
+    for (int i = 1; i < 4; ++i) {
+        const QRect button = d.findChild<QPushButton*>(QStringLiteral("Command3D3_%1").arg(i))->geometry();
+        EXPECT_EQ(button.left(), first.left()) << i;
+        EXPECT_EQ(button.width(), first.width()) << i;
+        EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Panel3D%1").arg(i + 1))->x(), panelX) << i;
+    }
+    d.hide();
 }
 
 TEST_F(Dialogs, PreferenceBoxesTakeEffectWithoutOk)
