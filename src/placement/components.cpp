@@ -108,7 +108,7 @@ void PlaceCircuitIntegre(Board& b, Program& p, Picture& image1)
         switch (p.tools.FonctionDIL) {
         case FunctionIc: TraceBoitierDIL(image1, r, m, x, y, kBlack, ld, dc); break;
         case FunctionDipSwitch: TraceInterDILComp(image1, r, m, x, y, kBlack, ld, dc); break;
-        case FunctionSil: SILComp(image1, r, m, x, y, c); break;
+        case FunctionSil: SILComp(image1, r, m, x, y, kBlack); break;
         default: break;
         }
     }
