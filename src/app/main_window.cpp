@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 
@@ -329,6 +330,13 @@ void MainWindow::buildToolbars()
             dessin4_->installEventFilter(this);
             dessin3Action_ = bar->addWidget(dessin3_);
             dessin4Action_ = bar->addWidget(dessin4_);
+            // The face icons stand 550 twips in from the window's right edge.
+            auto* marge = new QWidget(bar);
+            const int bord = bar->layout()->contentsMargins().right() +
+                             bar->style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, bar) +
+                             bar->style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, bar);
+            marge->setFixedWidth(std::max(0, Pixels(550) - 16 - bar->layout()->spacing() - bord));
+            bar->addWidget(marge);
         }
         if (t == 3) {
             hScroll2_ = new QScrollBar(Qt::Horizontal, bar);

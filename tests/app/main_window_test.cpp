@@ -290,6 +290,20 @@ TEST(MainWindow, MenuItemsShowOnlyTheirTicks)
     EXPECT_NE(DrawMenuItem(style, QStyleOptionMenuItem::NonExclusive, true), plain);
 }
 
+TEST(MainWindow, FaceIconsStand550TwipsInFromTheRightEdge)
+{
+    Harness h(test::FreshFolder());
+    h.window->Demarrage("");
+    h.window->resize(800, 600);
+    h.window->show();
+    QApplication::processEvents();
+    QWidget* face = h.window->findChild<QWidget*>("Dessin3");
+    ASSERT_NE(face, nullptr);
+    const int left = face->mapTo(h.window.get(), QPoint(0, 0)).x();
+    EXPECT_NEAR(left, 800 - 550 / 15, 3);
+    h.window->hide();
+}
+
 void RightClick(QWidget* bar)
 {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
