@@ -233,21 +233,24 @@ void MainWindow::buildCentralArea()
     vScroll1_->setObjectName("VScroll1");
     hScroll1_ = new QScrollBar(Qt::Horizontal, central);
     hScroll1_->setObjectName("HScroll1");
-    // 1000 at the left or top end, -1000 at the other; scrolling moves the board.
+    // The bars run from 1000 at the left or top end to -1000 at the other,
+    // so a click towards the right or the bottom lowers the value and moves
+    // the board left or up. A Qt bar grows the other way: it holds the
+    // value negated. The change runs on clicks, keys and the release of a
+    // dragged thumb, not while the thumb moves.
     for (QScrollBar* bar : {vScroll1_, hScroll1_}) {
-        bar->setRange(kDefilementMax, kDefilementMin);
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(true);
+        bar->setRange(-kDefilementMin, -kDefilementMax);
         bar->setSingleStep(kDefilementPetit);
         bar->setPageStep(kDefilementGrand);
+        bar->setTracking(false);
         bar->setValue(0);
     }
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
-        HScroll1_Change(board_, p_, screen_, value);
+        HScroll1_Change(board_, p_, screen_, -value);
         RafraichitInterface();
     });
     connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
-        VScroll1_Change(board_, p_, screen_, value);
+        VScroll1_Change(board_, p_, screen_, -value);
         RafraichitInterface();
     });
     grid->addWidget(pictureWidget_, 0, 0);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <cstdlib>
@@ -330,6 +331,36 @@ TEST(MainWindow, RightClickShowsTheOptionDialogOfTheLastTool)
     RightClick(h.window->toolbar("Toolbar3"));
     EXPECT_EQ(shown, "Taille");
     EXPECT_EQ(h.p().tools.Outil, 1) << "the tool stays";
+}
+
+TEST(MainWindow, ScrollArrowsMoveTheBoardAgainstTheirDirection)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    Harness h(home);
+    h.start();
+    Board& board = h.window->board();
+    RoundPad pad;
+    pad.x = 100;
+    pad.y = 50;
+    pad.radius = 3;
+    AppendRecord(board.TabPastRondes, board.NbPastRondes, pad);
+    auto* hBar = h.window->findChild<QScrollBar*>("HScroll1");
+    auto* vBar = h.window->findChild<QScrollBar*>("VScroll1");
+    ASSERT_NE(hBar, nullptr);
+    ASSERT_NE(vBar, nullptr);
+    // Right arrow: the value drops by 10 and the board moves left.
+    hBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(board.TabPastRondes[1].x, 90);
+    EXPECT_EQ(h.p().view.DernierDefilementX, -10);
+    // Down arrow: the board moves up; page down moves it 100 further.
+    vBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    vBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(board.TabPastRondes[1].y, -60);
+    // The left end of the bar is the value 1000.
+    hBar->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(h.p().view.DernierDefilementX, 1000);
+    EXPECT_EQ(board.TabPastRondes[1].x, 1100);
 }
 
 }  // namespace
