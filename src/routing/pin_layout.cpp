@@ -23,7 +23,7 @@ std::vector<PinPoint> CentresOf(const Pads& pads)
 
 bool IsPlcc(const IcPart& ic)
 {
-    return ic.pins >= kPinsPlcc;
+    return ic.pins >= kPinsPlcc && ic.function != FunctionSil;
 }
 
 std::vector<PinPoint> DilPinPositions(const IcPart& ic)

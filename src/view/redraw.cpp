@@ -111,7 +111,9 @@ void TraceCircuitIntegre(const IcPart& d, Program& p, Picture& im)
 {
     const VbColor c = CouleurFace(p, d.face);
     const int16_t R = d.orientation, M = d.pins;
-    if (M < kPinsPlcc && d.function >= FunctionSil) {
+    // The function decides before the pin count: a SIL part stays a SIL
+    // part whatever its length; only ICs of 44 pins and more are sockets.
+    if (d.function == FunctionSil || (M < kPinsPlcc && d.function > FunctionSil)) {
         im.setDrawMode(DrawModes::MaskPen);
         SILTrace(im, R, M, d.x, d.y, c, p.parts.XPastDIL, p.parts.YPastDIL);
         im.setDrawMode(DrawModes::CopyPen);

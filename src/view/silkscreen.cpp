@@ -47,7 +47,7 @@ void TraceBoitiers(const Board& b, Program& p, Picture& im)
     for (int32_t i = 1; i < b.NbDip; ++i) {
         const IcPart& d = b.TabDip[size_t(i)];
         const int16_t R = d.orientation, M = d.pins;
-        if (M >= kPinsPlcc)
+        if (M >= kPinsPlcc && d.function != FunctionSil)
             TracePLCCContour(im, R, M, d.x, d.y, kBlack);
         else if (d.function == FunctionIc)
             TraceBoitierDIL(im, R, M, d.x, d.y, kBlack, d.rowSpacing, d.smd);

@@ -88,5 +88,17 @@ TEST(PinAgreement, TwoLeadParts)
         }
 }
 
+TEST(PinLayout, FunctionDecidesBeforeThePinCount)
+{
+    IcPart ic;
+    ic.pins = 48;
+    ic.orientation = OrientRight;
+    ic.function = FunctionIc;
+    EXPECT_TRUE(IsPlcc(ic));
+    ic.function = FunctionSil;
+    EXPECT_FALSE(IsPlcc(ic));
+    EXPECT_EQ(LinePinPositions(ic).size(), 48u);
+}
+
 }  // namespace
 }  // namespace pelkor::routing

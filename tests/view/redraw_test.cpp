@@ -316,5 +316,19 @@ TEST(Antialias, AveragesAlongTheDiagonalAndSparesTheFirstRowAndColumn)
     EXPECT_EQ(image1.pixel(1, 8), 0x808080);
 }
 
+TEST_F(RedrawTest, SilPartOfMoreThanFortyThreePinsStaysASilPart)
+{
+    IcPart sil;
+    sil.x = -150;
+    sil.y = 0;
+    sil.pins = 50;
+    sil.orientation = OrientRight;
+    sil.function = FunctionSil;
+    Add(board.TabDip, board.NbDip, sil);
+    view(VueAffichage::FCuiComp);
+    // Pin 20 lies 190 points along the row: only a SIL part reaches it.
+    EXPECT_GT(count(35, -5, 45, 5, p.colours.CouleurCuivre), 0);
+}
+
 }  // namespace
 }  // namespace pelkor::test

@@ -435,7 +435,7 @@ void AligneTextes(Board& b, Program& p, const MesureTexte& mesure)
         Applique(b, p, mesure, AjustementAxial(c), c.linkedLabel);
     });
     PourChaquePiece(b.TabDip, b.NbDip, [&](IcPart& c) {
-        if (c.pins >= kBrochesPLCC) {
+        if (c.pins >= kBrochesPLCC && c.function != FunctionSil) {
             Applique(b, p, mesure, AjustementPLCC(c), c.linkedLabel);
         } else {
             c.linkedLabel = 0;
