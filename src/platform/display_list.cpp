@@ -95,52 +95,58 @@ DrawOp& RecordingSurface::record(DrawOp::Kind kind)
     return op;
 }
 
-void RecordingSurface::line(double x1, double y1, double x2, double y2, VbColor c)
+void OpSurface::line(double x1, double y1, double x2, double y2, VbColor c)
 {
-    DrawOp& op = record(DrawOp::Kind::Line);
+    DrawOp& op = beginOp(DrawOp::Kind::Line);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2, op.color = c;
     setCurrentX(x2);
     setCurrentY(y2);
+    endOp(op);
 }
 
-void RecordingSurface::box(double x1, double y1, double x2, double y2, VbColor c)
+void OpSurface::box(double x1, double y1, double x2, double y2, VbColor c)
 {
-    DrawOp& op = record(DrawOp::Kind::Box);
+    DrawOp& op = beginOp(DrawOp::Kind::Box);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2, op.color = c;
     setCurrentX(x2);
     setCurrentY(y2);
+    endOp(op);
 }
 
-void RecordingSurface::filledBox(double x1, double y1, double x2, double y2, VbColor c)
+void OpSurface::filledBox(double x1, double y1, double x2, double y2, VbColor c)
 {
-    DrawOp& op = record(DrawOp::Kind::FilledBox);
+    DrawOp& op = beginOp(DrawOp::Kind::FilledBox);
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2, op.color = c;
     setCurrentX(x2);
     setCurrentY(y2);
+    endOp(op);
 }
 
-void RecordingSurface::circle(double x, double y, double r, VbColor c)
+void OpSurface::circle(double x, double y, double r, VbColor c)
 {
-    DrawOp& op = record(DrawOp::Kind::Circle);
+    DrawOp& op = beginOp(DrawOp::Kind::Circle);
     op.x1 = x, op.y1 = y, op.r = r, op.color = c;
     setCurrentX(x);
     setCurrentY(y);
+    endOp(op);
 }
 
-void RecordingSurface::arc(double x, double y, double r, VbColor c, double start, double end)
+void OpSurface::arc(double x, double y, double r, VbColor c, double start, double end)
 {
-    DrawOp& op = record(DrawOp::Kind::Arc);
+    DrawOp& op = beginOp(DrawOp::Kind::Arc);
     op.x1 = x, op.y1 = y, op.r = r, op.color = c, op.a1 = start, op.a2 = end;
     setCurrentX(x);
     setCurrentY(y);
+    endOp(op);
 }
 
-void RecordingSurface::pset(double x, double y, VbColor c)
+void OpSurface::pset(double x, double y, VbColor c)
 {
-    DrawOp& op = record(DrawOp::Kind::PSet);
+    DrawOp& op = beginOp(DrawOp::Kind::PSet);
     op.x1 = x, op.y1 = y, op.color = c;
     setCurrentX(x);
     setCurrentY(y);
+    endOp(op);
 }
 
 void RecordingSurface::cls()

@@ -53,14 +53,11 @@ QImage blitSource(const Picture& src, int& dx, int& dy, int& width, int& height,
 
 // A surface that draws nothing and records every call with its state, so
 // tests and benchmarks can count and inspect primitives.
-class RecordingSurface : public DrawingSurface {
+// A surface that turns each figure into a DrawOp carrying the drawing state
+// and the scale: the recorder keeps the ops, the printer hands them to its
+// page output. The figures are described once here.
+class OpSurface : public DrawingSurface {
 public:
-    explicit RecordingSurface(int width = 1000, int height = 1000, int dpi = 96);
-
-    int pixelWidth() const override { return width_; }
-    int pixelHeight() const override { return height_; }
-    int logicalDpi() const override { return dpi_; }
-
     void line(double x1, double y1, double x2, double y2, VbColor c) override;
     using DrawingSurface::line;
     void box(double x1, double y1, double x2, double y2, VbColor c) override;
@@ -69,6 +66,22 @@ public:
     using DrawingSurface::circle;
     void arc(double x, double y, double r, VbColor c, double start, double end) override;
     void pset(double x, double y, VbColor c) override;
+
+protected:
+    // A new op of `kind` with the current state and scale.
+    virtual DrawOp& beginOp(DrawOp::Kind kind) = 0;
+    // The op is complete.
+    virtual void endOp(DrawOp& op) = 0;
+};
+
+class RecordingSurface : public OpSurface {
+public:
+    explicit RecordingSurface(int width = 1000, int height = 1000, int dpi = 96);
+
+    int pixelWidth() const override { return width_; }
+    int pixelHeight() const override { return height_; }
+    int logicalDpi() const override { return dpi_; }
+
     void cls() override;
     void polygon(std::span<const QPoint> points) override;
     void textOut(int px, int py, const LogicalFont& font, const QString& text) override;
@@ -82,6 +95,8 @@ public:
 
 protected:
     DrawOp& record(DrawOp::Kind kind);
+    DrawOp& beginOp(DrawOp::Kind kind) override { return record(kind); }
+    void endOp(DrawOp&) override {}
 
     DisplayList ops_;
     int width_;

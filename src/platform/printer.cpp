@@ -511,60 +511,6 @@ void Printer::endDoc()
     output_->end();
 }
 
-void Printer::line(double x1, double y1, double x2, double y2, VbColor c)
-{
-    DrawOp& op = prepare(DrawOp::Kind::Line);
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2, op.color = c;
-    setCurrentX(x2);
-    setCurrentY(y2);
-    send(op);
-}
-
-void Printer::box(double x1, double y1, double x2, double y2, VbColor c)
-{
-    DrawOp& op = prepare(DrawOp::Kind::Box);
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2, op.color = c;
-    setCurrentX(x2);
-    setCurrentY(y2);
-    send(op);
-}
-
-void Printer::filledBox(double x1, double y1, double x2, double y2, VbColor c)
-{
-    DrawOp& op = prepare(DrawOp::Kind::FilledBox);
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2, op.color = c;
-    setCurrentX(x2);
-    setCurrentY(y2);
-    send(op);
-}
-
-void Printer::circle(double x, double y, double r, VbColor c)
-{
-    DrawOp& op = prepare(DrawOp::Kind::Circle);
-    op.x1 = x, op.y1 = y, op.r = r, op.color = c;
-    setCurrentX(x);
-    setCurrentY(y);
-    send(op);
-}
-
-void Printer::arc(double x, double y, double r, VbColor c, double start, double end)
-{
-    DrawOp& op = prepare(DrawOp::Kind::Arc);
-    op.x1 = x, op.y1 = y, op.r = r, op.color = c, op.a1 = start, op.a2 = end;
-    setCurrentX(x);
-    setCurrentY(y);
-    send(op);
-}
-
-void Printer::pset(double x, double y, VbColor c)
-{
-    DrawOp& op = prepare(DrawOp::Kind::PSet);
-    op.x1 = x, op.y1 = y, op.color = c;
-    setCurrentX(x);
-    setCurrentY(y);
-    send(op);
-}
-
 void Printer::cls()
 {
 }

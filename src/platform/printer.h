@@ -128,7 +128,7 @@ private:
 // printer pixels. A filled box also strokes its border with the draw width.
 // The document starts with the first output and ends with endDoc(); output
 // failures are thrown as PrinterError.
-class Printer : public DrawingSurface {
+class Printer : public OpSurface {
 public:
     explicit Printer(std::unique_ptr<PageOutput> output);
     ~Printer() override;
@@ -154,14 +154,6 @@ public:
     // Page number of the page under way (1 for the first).
     int page() const { return page_; }
 
-    void line(double x1, double y1, double x2, double y2, VbColor c) override;
-    using DrawingSurface::line;
-    void box(double x1, double y1, double x2, double y2, VbColor c) override;
-    void filledBox(double x1, double y1, double x2, double y2, VbColor c) override;
-    void circle(double x, double y, double r, VbColor c) override;
-    using DrawingSurface::circle;
-    void arc(double x, double y, double r, VbColor c, double start, double end) override;
-    void pset(double x, double y, VbColor c) override;
     void cls() override; // a printer cannot clear the paper: ignored
     void polygon(std::span<const QPoint> points) override;
     void textOut(int px, int py, const LogicalFont& font, const QString& text) override;
@@ -171,6 +163,10 @@ public:
 
     PageOutput& output() { return *output_; }
     const DisplayList& currentPage() const { return pageOps_; }
+
+protected:
+    DrawOp& beginOp(DrawOp::Kind kind) override { return prepare(kind); }
+    void endOp(DrawOp& op) override { send(op); }
 
 private:
     DrawOp& prepare(DrawOp::Kind kind);
