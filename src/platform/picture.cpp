@@ -26,6 +26,12 @@ bool toPixel64(double u, std::int64_t& out)
     return true;
 }
 
+// A point of the user scale as a pixel, pinned like toPixel64.
+bool toPixelPoint(const DrawingSurface& s, double x, double y, std::int64_t& px, std::int64_t& py)
+{
+    return toPixel64(s.toDeviceX(x), px) && toPixel64(s.toDeviceY(y), py);
+}
+
 QImage blankImage(int width, int height, VbColor colour)
 {
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
@@ -164,8 +170,7 @@ void Picture::line(double x1, double y1, double x2, double y2, VbColor c)
     std::int64_t a, b, d, e;
     setCurrentX(x2);
     setCurrentY(y2);
-    if (!toPixel64(toDeviceX(x1), a) || !toPixel64(toDeviceY(y1), b)
-        || !toPixel64(toDeviceX(x2), d) || !toPixel64(toDeviceY(y2), e))
+    if (!toPixelPoint(*this, x1, y1, a, b) || !toPixelPoint(*this, x2, y2, d, e))
         return;
     raster::Target t(layer());
     raster::line(t, a, b, d, e, drawWidth(), drawStyle() == kDrawStyleDot,
@@ -186,8 +191,7 @@ void Picture::box(double x1, double y1, double x2, double y2, VbColor c)
     std::int64_t a, b, d, e;
     setCurrentX(x2);
     setCurrentY(y2);
-    if (!toPixel64(toDeviceX(x1), a) || !toPixel64(toDeviceY(y1), b)
-        || !toPixel64(toDeviceX(x2), d) || !toPixel64(toDeviceY(y2), e))
+    if (!toPixelPoint(*this, x1, y1, a, b) || !toPixelPoint(*this, x2, y2, d, e))
         return;
     raster::Target t(layer());
     const raster::Rop fill = raster::makeRop(drawMode(), fillColor());
@@ -201,8 +205,7 @@ void Picture::filledBox(double x1, double y1, double x2, double y2, VbColor c)
     std::int64_t a, b, d, e;
     setCurrentX(x2);
     setCurrentY(y2);
-    if (!toPixel64(toDeviceX(x1), a) || !toPixel64(toDeviceY(y1), b)
-        || !toPixel64(toDeviceX(x2), d) || !toPixel64(toDeviceY(y2), e))
+    if (!toPixelPoint(*this, x1, y1, a, b) || !toPixelPoint(*this, x2, y2, d, e))
         return;
     raster::Target t(layer());
     raster::filledBox(t, a, b, d, e, drawWidth(), raster::makeRop(drawMode(), c));
@@ -222,7 +225,7 @@ void Picture::circle(double x, double y, double r, VbColor c)
     setCurrentX(x);
     setCurrentY(y);
     const double radius = std::fabs(r * map_.fx);
-    if (!toPixel64(toDeviceX(x), a) || !toPixel64(toDeviceY(y), b) || !(radius < kPixelLimit))
+    if (!toPixelPoint(*this, x, y, a, b) || !(radius < kPixelLimit))
         return;
     raster::Target t(layer());
     const raster::Rop fill = raster::makeRop(drawMode(), fillColor());
@@ -237,7 +240,7 @@ void Picture::arc(double x, double y, double r, VbColor c, double start, double 
     setCurrentX(x);
     setCurrentY(y);
     const double radius = std::fabs(r * map_.fx);
-    if (!toPixel64(toDeviceX(x), a) || !toPixel64(toDeviceY(y), b) || !(radius < kPixelLimit))
+    if (!toPixelPoint(*this, x, y, a, b) || !(radius < kPixelLimit))
         return;
     raster::Target t(layer());
     raster::arc(t, a, b, radius, drawWidth(), start, end, raster::makeRop(drawMode(), c));
@@ -249,7 +252,7 @@ void Picture::pset(double x, double y, VbColor c)
     std::int64_t a, b;
     setCurrentX(x);
     setCurrentY(y);
-    if (!toPixel64(toDeviceX(x), a) || !toPixel64(toDeviceY(y), b))
+    if (!toPixelPoint(*this, x, y, a, b))
         return;
     raster::Target t(layer());
     if (drawWidth() <= 1)
@@ -322,7 +325,7 @@ void Picture::blitImage(int dx, int dy, const QImage& image, BlitOp op)
 VbColor Picture::point(double x, double y) const
 {
     std::int64_t a, b;
-    if (!toPixel64(toDeviceX(x), a) || !toPixel64(toDeviceY(y), b))
+    if (!toPixelPoint(*this, x, y, a, b))
         return -1;
     if (a < 0 || b < 0 || a >= pixelWidth() || b >= pixelHeight())
         return -1;
