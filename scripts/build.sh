@@ -7,7 +7,7 @@ shift || true
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 root=$(cd "$(dirname "$0")/.." && pwd)
-jobs=$(nproc)
+jobs=${PELKOR_JOBS:-$(nproc)}
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   asan)    flags=(-DCMAKE_BUILD_TYPE=Debug -DPELKOR_SANITIZE=ON) ;;
