@@ -6,6 +6,7 @@
 #pragma once
 
 #include "program/app_state.h"
+#include "program/attached_state.h"
 #include "program/colours.h"
 #include "program/dialog_state.h"
 #include "program/document_state.h"
@@ -45,6 +46,7 @@ struct Program {
     PlacementState placement;
     DialogState dialogs;
     TextState text;
+    AttachedState attached;
 };
 
 // The name of a new, unsaved board.
