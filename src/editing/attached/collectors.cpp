@@ -162,7 +162,8 @@ std::vector<BoardXY> IcPinCentres(const IcPart& ic, int16_t& largeurDIL)
     switch (FootprintOfIc(ic.function, ic.pins)) {
     case IcFootprint::Sil: return Centres(SilPins(ic.orientation, ic.pins, ic.x, ic.y));
     case IcFootprint::Plcc:
-        largeurDIL = static_cast<int16_t>(PlccSquareSide(ic.pins));
+        // Held to the 16-bit row spacing (only a damaged file has so many pins).
+        largeurDIL = static_cast<int16_t>(std::min(PlccSquareSide(ic.pins), 32767.0));
         return Centres(PlccPins(ic.orientation, ic.pins, ic.x, ic.y));
     default: return Centres(DilPins(ic.orientation, ic.pins, ic.x, ic.y, largeurDIL, ic.smd));
     }

@@ -115,6 +115,12 @@ struct StretchStep {
     // no end moves, whatever pin2 holds.
     bool fixedLength = false;
 };
+// The surface-mounted sizes (size index above 4): their drag handler does
+// not change the length, so StretchStep::fixedLength is set for them.
+inline bool TwoLeadLengthIsFixed(const TwoLeadPart& part)
+{
+    return part.sizeIndex > 4;
+}
 enum class MovingPin { None, Pin1, Pin2 };
 MovingPin PinMovedByHandle(int poignee, int orientation);
 

@@ -183,6 +183,11 @@ TEST_F(StretchTest, HandlesThatDoNotChangeTheLengthMoveNoEnd)
         {9, 39, {100, 200}, {300, 250}},                       // the move handle
         {1, 39, {80, 200}, {100, 200}, /*fixedLength=*/true},  // surface-mounted: pin 2 holds the press point
     };
+    TwoLeadPart smd;
+    smd.sizeIndex = 6;
+    EXPECT_TRUE(TwoLeadLengthIsFixed(smd));
+    smd.sizeIndex = 4;
+    EXPECT_FALSE(TwoLeadLengthIsFixed(smd));
     for (const StretchStep& step : steps) {
         d.calls.clear();
         ASSERT_TRUE(EtireLiaisonsEdit(d, b, s, step));
