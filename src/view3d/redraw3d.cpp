@@ -248,7 +248,7 @@ void TraceImage3D(const Board& board, Program& p, BoardScreen& screen)
     ExtentsEnOrdre(p.viewLinks);
 
     int f = 0;
-    TraceImageContourPolygone(im, board, p, f);
+    TraceImageContourPolygone(screen, board, p, f);
     screen.Image3.cls();
     im.setDrawWidth(1);
     BordsRectangulaires(im, board, p, f);

@@ -56,35 +56,66 @@ struct UserSpan {
 UserSpan visibleRows(const DrawingSurface& surface);
 UserSpan visibleColumns(const DrawingSurface& surface);
 
-// One-point strips travelling down: for t = first To last, the box
-// (x1, t)-(x2, t + 1) in colour(v), then the shade update. Only the strips
-// that reach the picture are drawn: the ones above it advance the shade
-// undrawn, the ones below it end the loop, so the visible colours are those
-// of the full loop and a body of any height costs what the picture shows.
-template <class Colour>
-void stripsDown(DrawingSurface& s, double x1, double x2, int64_t first, int64_t last, float& v,
-                const ShadeRule& rule, Colour&& colour)
+// For t = first To last Step dir (dir +1 or -1, fractional bounds allowed):
+// body(t, v) then the shade update, for strips that each cover t to t + 1
+// of the running coordinate. `visible` is the span of that coordinate the
+// surface shows; `across` says whether the strips' other extent reaches the
+// picture at all. Strips before the picture advance the shade undrawn (at
+// the cost of a few additions), strips past it end the loop, so the visible
+// strips have the colours of the full loop and a body of any size costs
+// what the picture shows. A body wholly beside the picture only advances
+// the shade.
+template <class Body>
+void stripLoop(double first, double last, double dir, const UserSpan& visible, bool across, float& v,
+               const ShadeRule& rule, Body&& body)
 {
-    if (last < first)
+    if (dir > 0 ? last < first : last > first)
         return;
-    const UserSpan cols = visibleColumns(s);
-    if (std::fmax(x1, x2) < cols.lo || std::fmin(x1, x2) > cols.hi)
+    const double lastIndex = std::floor((last - first) / dir);
+    if (!across) {
+        advanceShade(v, rule, int64_t(lastIndex) + 1);
         return;
-    const UserSpan rows = visibleRows(s);
-    int64_t start = first;
-    if (double(first) + 1 < rows.lo) {
-        const double lastHidden = std::floor(rows.lo) - 1;
-        start = int64_t(std::fmin(lastHidden, double(last) + 1));
-        if (start > first)
-            advanceShade(v, rule, start - first);
-        else
-            start = first;
     }
-    const double end = std::fmin(double(last), std::ceil(rows.hi));
-    for (int64_t t = start; double(t) <= end; ++t) {
-        s.filledBox(x1, double(t), x2, double(t + 1), colour(v));
+    double k = 0;
+    const double hidden = dir > 0 ? std::floor(visible.lo - 1 - first) : std::floor(first - visible.hi);
+    if (hidden > 0) {
+        k = std::fmin(hidden, lastIndex + 1);
+        advanceShade(v, rule, int64_t(k));
+    }
+    for (; k <= lastIndex; ++k) {
+        const double t = first + dir * k;
+        if (dir > 0 ? t > visible.hi : t + 1 < visible.lo)
+            break;
+        body(t, v);
         updateShade(v, rule);
     }
+}
+
+// Whether the span a..b (either order) reaches the visible span.
+inline bool reaches(const UserSpan& visible, double a, double b)
+{
+    return std::fmax(a, b) >= visible.lo && std::fmin(a, b) <= visible.hi;
+}
+
+// One-point strips travelling down: for t = first To last, the box
+// (x1, t)-(x2, t + 1) in colour(v), then the shade update (see stripLoop
+// for what the picture does not show).
+template <class Colour>
+void stripsDown(DrawingSurface& s, double x1, double x2, double first, double last, float& v,
+                const ShadeRule& rule, Colour&& colour)
+{
+    stripLoop(first, last, 1, visibleRows(s), reaches(visibleColumns(s), x1, x2), v, rule,
+              [&](double t, float shade) { s.filledBox(x1, t, x2, t + 1, colour(shade)); });
+}
+
+// Strips one board point thick along x: for t = first To last Step dir, the
+// box (t, y1)-(t + 1, y2) in colour(v), then the shade update.
+template <class Colour>
+void stripsAcross(DrawingSurface& s, double y1, double y2, double first, double last, double dir,
+                  float& v, const ShadeRule& rule, Colour&& colour)
+{
+    stripLoop(first, last, dir, visibleColumns(s), reaches(visibleRows(s), y1, y2), v, rule,
+              [&](double t, float shade) { s.filledBox(t, y1, t + 1, y2, colour(shade)); });
 }
 
 // For q = from To to Step step by the For rule (both ends included when

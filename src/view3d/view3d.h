@@ -73,10 +73,36 @@ void TraceImageInterDip(DrawingSurface& image1, const Board& board, Program& p, 
 void TraceImageInterDILNum(DrawingSurface& image1, const Program& p, int R, int M, int32_t Xn,
                            int32_t Yn, int L, int F, int DC);
 
-// ---- the other half of the picture ----------------------------------------------------
-// Polygonal board edges; sets f to 1 for each one drawn.
-void TraceImageContourPolygone(DrawingSurface& image1, const Board& board, Program& p, int& f);
-// The component overlay, drawn last by TraceImage3D.
+// Heat sinks (kinds 3 lying and 4 standing) with fins by orientation R;
+// nothing for an R outside 37..40.
+void TraceImageRadiateurCouche(DrawingSurface& image1, Program& p, double x1, double y1, double x2,
+                               double y2, int R);
+void TraceImageRadiateurDebout(DrawingSurface& image1, Program& p, double x1, double y1, double x2,
+                               double y2, int R);
+// Relay (kind 7) and transformer (kind 5) boxes.
+void TraceImageRelais(DrawingSurface& image1, Program& p, double x1, double y1, double x2, double y2);
+void TraceImageTransfo(DrawingSurface& image1, Program& p, double x1, double y1, double x2, double y2);
+// D-sub connector bodies and discrete-part pictures.
+void TraceImageSubD(DrawingSurface& image1, const Board& board, Program& p);
+void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p);
+
+// ---- the overlay and the polygonal board edges -------------------------------------------
+// Polygonal board edges: each a green gradient masked to the polygon
+// through Image3, outlined in CouleurVernis; sets f to 1 for each one drawn
+// (a polygon of fewer than two points is not drawn). Leaves the fore colour
+// CouleurVernis; the redraw clears Image3 afterwards.
+void TraceImageContourPolygone(BoardScreen& screen, const Board& board, Program& p, int& f);
+// The component overlay, drawn last by TraceImage3D: circles, capacitors,
+// silkscreen lines, component-side ICs and DIP switches, D-subs,
+// rectangles by kind, discrete parts, two-lead parts, texts.
 void TraceImageComposants(const Board& board, Program& p, BoardScreen& screen);
+// Every rectangle by kind (a kind above 11 is a connector of pitch kind - 8,
+// which goes to PasConnecteur); width 1 and copy pen.
+void TraceImageRectangles(DrawingSurface& image1, const Board& board, Program& p);
+// Silkscreen lines in white.
+void TraceImageLignes(DrawingSurface& image1, const Board& board);
+// Texts, dark grey over near-white ground and white elsewhere, sampled
+// 3 points into the text's cell.
+void TraceImageTextes(Picture& image1, const Board& board, const Program& p);
 
 }  // namespace pelkor
