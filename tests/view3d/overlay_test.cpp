@@ -219,3 +219,97 @@ TEST_F(OverlayTest, PolygonsFarOutsideThePictureCostNothing)
 
 }  // namespace
 }  // namespace pelkor::test
+
+namespace pelkor::test {
+namespace {
+
+class SubDTest : public View3DFixture {
+protected:
+    void subd(int16_t pins, int16_t R, int32_t x = 100, int32_t y = 200, int16_t face = 0, int16_t radius = 4)
+    {
+        SubDConnector s;
+        s.x = x;
+        s.y = y;
+        s.pins = pins;
+        s.orientation = R;
+        s.face = face;
+        s.padRadius = radius;
+        Add(board.TabSubD, board.NbSubD, s);
+    }
+
+    bool hasBox(VbColor c, double x1, double y1, double x2, double y2) const
+    {
+        for (const DrawOp& op : boxes(c))
+            if (SameBox(op, x1, y1, x2, y2))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(SubDTest, NinePinsFacingRight)
+{
+    subd(9, OrientRight);
+    TraceImageSubD(rec, board, p);
+    const VbColor gris = p.colours.CouleurGris;
+    for (double x : {100, 111, 122, 133, 144})
+        EXPECT_TRUE(hasBox(gris, x - 1, 220, x + 1, 200)) << x;
+    for (double x : {105, 116, 127, 138})
+        EXPECT_TRUE(hasBox(gris, x + 1, 210, x - 1, 220)) << x;
+    EXPECT_EQ(boxes(gris).size(), 9u);
+    EXPECT_TRUE(hasBox(kBlack, 75, 230, 169.5, 215));
+    EXPECT_TRUE(hasBox(rgb(240, 240, 128), 94, 220, 149.5, 221));
+    EXPECT_TRUE(hasBox(rgb(180, 180, 8), 94, 250, 149.5, 251));
+    EXPECT_TRUE(hasBox(rgb(180, 180, 40), 75, 230, 169.5, 233));
+    const auto holes = ops(DrawOp::Kind::Circle, kWhite);
+    ASSERT_EQ(holes.size(), 2u);
+    EXPECT_EQ(holes[0].x1, 80);
+    EXPECT_EQ(holes[1].x1, 164.5);
+    EXPECT_EQ(holes[1].y1, 205);
+    EXPECT_EQ(holes[1].state.fillColor, 0x808080);
+    EXPECT_EQ(ops(DrawOp::Kind::Line, gris).size(), 5u);
+
+    // Another face or pad radius changes nothing.
+    const DisplayList first = rec.ops();
+    board.TabSubD[1].face = 1;
+    board.TabSubD[1].padRadius = 7;
+    rec.clear();
+    TraceImageSubD(rec, board, p);
+    ASSERT_EQ(rec.ops().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i)
+        EXPECT_TRUE(SameBox(rec.ops()[i], first[i].x1, first[i].y1, first[i].x2, first[i].y2));
+}
+
+TEST_F(SubDTest, TurnedPicturesKeepTheirLightFromTheTopOrLeft)
+{
+    subd(9, OrientLeft);
+    TraceImageSubD(rec, board, p);
+    EXPECT_TRUE(hasBox(rgb(240, 240, 128), 106, 150, 50.5, 151));
+    const auto lines = ops(DrawOp::Kind::Line, p.colours.CouleurGris);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(SameBox(lines[0], 30.5, 170, 30.5, 210));
+    EXPECT_TRUE(SameBox(lines[1], 110, 185, 110, 210));
+
+    board = Board{};
+    subd(25, OrientUp, 0, 0);
+    rec.clear();
+    TraceImageSubD(rec, board, p);
+    EXPECT_TRUE(hasBox(p.colours.CouleurGris, 20, 1, 0, -1));
+    EXPECT_TRUE(hasBox(p.colours.CouleurGris, 20, -131, 0, -133));
+    EXPECT_TRUE(hasBox(rgb(240, 240, 128), 20, 6, 21, -137.5));
+    EXPECT_TRUE(hasBox(rgb(255, 255, 128), 50, 6, 49, -137.5));
+    EXPECT_TRUE(hasBox(rgb(180, 180, 40), 49, 6, 48, -137.5));
+}
+
+TEST_F(SubDTest, UnknownOrientationDrawsNothingButSetsThePen)
+{
+    subd(9, 0);
+    rec.setDrawWidth(3);
+    TraceImageSubD(rec, board, p);
+    EXPECT_TRUE(rec.ops().empty());
+    EXPECT_EQ(rec.fillStyle(), kFillTransparent);
+    EXPECT_EQ(rec.drawWidth(), 1);
+    EXPECT_EQ(rec.fillColor(), 0x808080);
+}
+
+}  // namespace
+}  // namespace pelkor::test
