@@ -125,8 +125,15 @@ TEST_F(Redraw3DTest, PadsByFaceAndSmallSquarePadsWidened)
 
 TEST_F(Redraw3DTest, ComponentSideTracksCoverPartPadsAndDSubPadsCoverAllTracks)
 {
-    // A face-0 discrete part and a face-0 D-sub, each crossed by a face-1 track.
-    Add(board.TabTrans, board.NbTrans, DiscretePart{-100, 0, 1, 0, OrientRight});
+    // A face-0 IC and a face-0 D-sub, each crossed by a face-1 track beside
+    // what their bodies cover.
+    IcPart ic;
+    ic.x = -100;
+    ic.y = 0;
+    ic.pins = 8;
+    ic.orientation = OrientRight;
+    ic.rowSpacing = 30;
+    Add(board.TabDip, board.NbDip, ic);
     SubDConnector s;
     s.x = 50;
     s.y = 0;
@@ -139,7 +146,8 @@ TEST_F(Redraw3DTest, ComponentSideTracksCoverPartPadsAndDSubPadsCoverAllTracks)
     const int16_t orientation = 38;
     p.tools.Orientation = orientation;
     redraw();
-    EXPECT_EQ(at(-100, 3), kCuivre1);
+    EXPECT_EQ(at(-100, 2.5), kCuivre1);
+    EXPECT_EQ(at(-100, -4), 0xC0C0C0);  // its pin, drawn over the pad
     EXPECT_EQ(at(50, 3), kCuivre0);
     EXPECT_EQ(p.tools.Orientation, orientation);
 }
