@@ -1,10 +1,11 @@
 // The discrete parts of the pseudo-3D picture, each record by the picture
-// of its kind: round transistor cans, LEDs and push buttons. The other
-// kinds (TO220, TO3, trimmers, SMD cases) show their pads and holes only,
-// from the redraw.
+// of its kind: round transistor cans, TO220 and TO3 power cases, LEDs and
+// push buttons. The other kinds (trimmers, SMD cases) show their pads and
+// holes only, from the redraw.
 #include <cmath>
 #include <limits>
 
+#include "platform/vb_numerics.h"
 #include "program/program.h"
 #include "view3d/shading.h"
 #include "view3d/view3d.h"
@@ -139,6 +140,152 @@ void Bouton(DrawingSurface& im, double x, double y, int R, int K)
              [&](double a, float v) { CordeH(im, x, y, 15, a, 0, dessus(v)); });
 }
 
+// Offsets of a picture facing left (37), turned a quarter turn clockwise
+// about the anchor for each following orientation.
+struct CadreTourne {
+    int R;
+    double x, y;
+
+    void point(double dx, double dy, double& px, double& py) const
+    {
+        switch (R) {
+        case OrientUp: px = x - dy; py = y + dx; break;
+        case OrientRight: px = x - dx; py = y - dy; break;
+        case OrientDown: px = x + dy; py = y - dx; break;
+        default: px = x + dx; py = y + dy; break;
+        }
+    }
+
+    void boite(DrawingSurface& im, double dx1, double dy1, double dx2, double dy2, VbColor c) const
+    {
+        double x1, y1, x2, y2;
+        point(dx1, dy1, x1, y1);
+        point(dx2, dy2, x2, y2);
+        im.filledBox(x1, y1, x2, y2, c);
+    }
+};
+
+// Upright TO220 (kinds 4 and 11): a slab with its metal tab along one side.
+void TO220Debout(DrawingSurface& im, double x, double y, int R, int K)
+{
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const CadreTourne f{R, x, y};
+    if (K == 11) {
+        f.boite(im, 5, -1, 15, 1, grey(240));
+        f.boite(im, 5, -11, 15, -9, grey(240));
+        f.boite(im, 5, 9, 15, 11, grey(240));
+    }
+    const bool inverse = R == OrientDown;
+    f.boite(im, 2, -16, 5, 16, grey(inverse ? 80 : 40));
+    f.boite(im, -5, -16, 2, 16, grey(inverse ? 40 : 80));
+    f.boite(im, -5, -4, -1, 4, grey(240));
+    f.boite(im, -3, -1, -1, 1, grey(80));
+    f.boite(im, -8, -16, -5, 16, grey(200));
+}
+
+// Flat TO220 (kind 6): leads, shoulders, body, band and tab held by a screw.
+// The gradients step down the screen in every orientation.
+void TO220Couche(DrawingSurface& im, Program& p, double x, double y, int R)
+{
+    im.setFillColor(0x808080);
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const CadreTourne f{R, x, y};
+    for (const double d : {-10.0, 0.0, 10.0})
+        f.boite(im, -10, d - 1, 0, d + 1, grey(240));
+    for (const double d : {-10.0, 0.0, 10.0})
+        f.boite(im, -20, d - 2, -10, d + 2, grey(240));
+
+    struct Degrade {
+        double s0, s1, xa, xb, base;
+        float pas, cap;
+    };
+    const auto trace = [&](const Degrade& d) {
+        float v = 0;
+        stripsDown(im, d.xa, d.xb, d.s0, d.s1, v, ShadeRule{d.cap, d.pas},
+                   [&](float sv) { return grey(d.base - double(sv)); });
+    };
+    double sx = x, sy = y;
+    switch (R) {
+    case OrientLeft:
+        trace({y - 20, y + 20, x - 50, x - 20, 127, 2, 124});
+        trace({y - 20, y + 20, x - 60, x - 50, 127, 10, 117});
+        trace({y - 20, y + 20, x - 90, x - 60, 255, 1, 253});
+        sx = x - 75;
+        break;
+    case OrientUp:
+        trace({y - 50, y - 19, x - 20, x + 20, 127, 3, 124});
+        trace({y - 60, y - 49, x - 20, x + 20, 127, 4, 120});
+        trace({y - 90, y - 59, x - 20, x + 20, 255, 2, 253});
+        sy = y - 75;
+        break;
+    case OrientRight:
+        trace({y - 20, y + 20, x + 20, x + 50, 127, 4, 123});
+        trace({y - 20, y + 20, x + 50, x + 60, 127, 2, 122});
+        trace({y - 20, y + 20, x + 60, x + 90, 255, 2, 253});
+        sx = x + 75;
+        break;
+    default:
+        trace({y + 20, y + 49, x - 20, x + 20, 127, 3, 124});
+        trace({y + 50, y + 59, x - 20, x + 20, 100, 10, 90});
+        trace({y + 60, y + 89, x - 20, x + 20, 255, 2, 253});
+        sy = y + 75;
+        break;
+    }
+    TraceImageDisque(im, p, sx, sy, 7);
+}
+
+// TO3 (kind 5): flange with two ears and their screws, then the can.
+void TO3(DrawingSurface& im, Program& p, double x, double y, int R)
+{
+    constexpr VbColor kBride = 0xE0E0E0;
+    im.setDrawWidth(int(roundHalfEven(10 * p.view.Zoom)));
+    const bool valide = R >= OrientLeft && R <= OrientDown;
+    double cx = x, cy = y;
+    switch (R) {
+    case OrientLeft: cx = x + 10; break;
+    case OrientUp: cy = y + 10; break;
+    case OrientRight: cx = x - 10; break;
+    case OrientDown: cy = y - 10; break;
+    default: break;
+    }
+    if (valide) {
+        const bool enX = R == OrientLeft || R == OrientRight;
+        const auto pt = [&](double dx, double dy, double& px, double& py) {
+            px = cx + (enX ? dx : dy);
+            py = cy + (enX ? dy : dx);
+        };
+        const double traits[8][4] = {{18, 40, 64, 14},   {18, -40, 64, -14}, {-18, 40, -64, 14},
+                                     {-18, -40, -64, -14}, {18, 30, 64, 4},   {18, -30, 64, -4},
+                                     {-18, 30, -64, 4},  {-18, -30, -64, -4}};
+        for (const auto& t : traits) {
+            double x1, y1, x2, y2;
+            pt(t[0], t[1], x1, y1);
+            pt(t[2], t[3], x2, y2);
+            im.line(x1, y1, x2, y2, kBride);
+        }
+        im.setFillColor(kBride);
+        im.circle(cx, cy, 44, kBride);
+        double ex[2], ey[2];
+        pt(60, 0, ex[0], ey[0]);
+        pt(-60, 0, ex[1], ey[1]);
+        for (int k = 0; k < 2; ++k)
+            im.circle(ex[k], ey[k], 14, kBride);
+        im.setFillColor(0x808080);
+        for (int k = 0; k < 2; ++k)
+            TraceImageDisque(im, p, ex[k], ey[k], 10);
+    }
+    im.setDrawWidth(1);
+    im.setFillStyle(kFillSolid);
+    const double rayons[3] = {43, 38, 36};
+    const float pas[3] = {0.4f, 0.3f, 0.2f};
+    for (int k = 0; k < 3; ++k)
+        Balayage(-kDemiPiImage, kDemiPiImage, 0.01, pas[k], 255, [&](double a, float v) {
+            CordeH(im, cx, cy, rayons[k], a, 1, grey(255 - double(v)));
+        });
+}
+
 }  // namespace
 
 void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
@@ -151,6 +298,12 @@ void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
             BoitierRond(image1, p, x, y, R, K == 3);
         else if (K == 2)
             TO92(image1, x, y, R);
+        else if (K == 4 || K == 11)
+            TO220Debout(image1, x, y, R, K);
+        else if (K == 6)
+            TO220Couche(image1, p, x, y, R);
+        else if (K == 5)
+            TO3(image1, p, x, y, R);
         else if (K >= 7 && K <= 10)
             LED(image1, x, y, K);
         else if (K >= 25 && K <= 30)

@@ -104,6 +104,82 @@ TEST_F(DiscretePartsTest, PushButtons)
     EXPECT_EQ(draw().size(), 315u);
 }
 
+TEST_F(DiscretePartsTest, FlatTo220GradientsStepDownTheScreenInEveryOrientation)
+{
+    struct Case {
+        int16_t R;
+        size_t bodyEnd, bandEnd, tabEnd;
+        int body, band, tab;
+    };
+    const Case cases[] = {{OrientLeft, 46, 87, 128, 47, 7, 215},
+                          {OrientUp, 37, 49, 81, 34, 83, 193},
+                          {OrientRight, 46, 87, 128, 3, 47, 175},
+                          {OrientDown, 35, 45, 75, 40, 10, 197}};
+    for (const Case& c : cases) {
+        board = Board{};
+        part(6, c.R);
+        const auto all = draw();
+        ASSERT_GT(all.size(), c.tabEnd + 315) << c.R;
+        EXPECT_EQ(all[6].color, Grey(127)) << c.R;
+        EXPECT_EQ(all[c.bodyEnd].color, Grey(c.body)) << c.R;
+        EXPECT_EQ(all[c.bandEnd].color, Grey(c.band)) << c.R;
+        EXPECT_EQ(all[c.tabEnd].color, Grey(c.tab)) << c.R;
+        EXPECT_EQ(all[c.tabEnd + 1].color, kWhite) << c.R;  // the screw head's first chord
+        EXPECT_EQ(rec.fillColor(), 0x808080);
+    }
+    // The leads follow the turn: facing up, they run from the pads upward.
+    board = Board{};
+    part(6, OrientUp);
+    EXPECT_TRUE(SameBox(draw()[0], 111, 90, 109, 100));
+}
+
+TEST_F(DiscretePartsTest, UprightTo220)
+{
+    part(4, OrientLeft);
+    auto all = draw();
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_TRUE(SameBox(all[0], 102, 84, 105, 116));
+    EXPECT_EQ(all[0].color, Grey(40));
+    EXPECT_TRUE(SameBox(all[4], 92, 84, 95, 116));
+    board.TabTrans[1].orientation = OrientUp;
+    all = draw();
+    EXPECT_TRUE(SameBox(all[4], 116, 92, 84, 95));  // tab at the top
+    board.TabTrans[1] = DiscretePart{100, 100, 11, 1, OrientDown};
+    all = draw();
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_EQ(all[3].color, Grey(80));  // front strip lighter than the body
+    EXPECT_EQ(all[4].color, Grey(40));
+}
+
+TEST_F(DiscretePartsTest, To3FlangeScrewsAndCan)
+{
+    p.view.Zoom = 0.5;
+    part(5, OrientLeft);
+    auto all = draw();
+    const auto lines = ops(DrawOp::Kind::Line);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0].state.drawWidth, 5);
+    EXPECT_TRUE(SameBox(lines[0], 128, 140, 174, 114));
+    const auto circles = ops(DrawOp::Kind::Circle);
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_EQ(circles[1].x1, 170);
+    ASSERT_EQ(all.size(), 2u * (315 + 2) + 3u * 315);  // two screw heads with their slots, the can
+    const size_t can = 2 * (315 + 2);
+    EXPECT_EQ(all[can].color, kWhite);
+    EXPECT_EQ(all[can + 314].color, Grey(129));
+    EXPECT_EQ(all[can + 629].color, Grey(161));
+    EXPECT_EQ(all[can + 944].color, Grey(192));
+    EXPECT_EQ(all[can].y2 - all[can].y1, 1);
+    EXPECT_EQ(rec.drawWidth(), 1);
+    EXPECT_EQ(rec.fillColor(), 0x808080);
+
+    board.TabTrans[1].orientation = 0;
+    all = draw();
+    EXPECT_TRUE(ops(DrawOp::Kind::Line).empty());
+    ASSERT_EQ(all.size(), 3u * 315);
+    EXPECT_NEAR(all[0].y1, 100 - 43, 1e-6);
+}
+
 TEST_F(DiscretePartsTest, UnknownKindsDrawNothingAndLaterRecordsStillDraw)
 {
     for (const int16_t kind : {0, 16, 19, 24, 31, -1})
