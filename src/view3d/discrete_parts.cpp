@@ -1,7 +1,7 @@
 // The discrete parts of the pseudo-3D picture, each record by the picture
-// of its kind: round transistor cans, TO220 and TO3 power cases, LEDs and
-// push buttons. The other kinds (trimmers, SMD cases) show their pads and
-// holes only, from the redraw.
+// of its kind: round transistor cans, TO220 and TO3 power cases, LEDs,
+// trimmers and push buttons. The SMD cases show their pads only, from the
+// redraw.
 #include <cmath>
 #include <limits>
 
@@ -286,6 +286,138 @@ void TO3(DrawingSurface& im, Program& p, double x, double y, int R)
         });
 }
 
+// A sweep whose shade climbs by 1 to the cap, then swings between the cap
+// and the cap minus one.
+template <class Corde>
+void BalayageRetour(double from, double to, double step, float cap, Corde&& corde)
+{
+    float v = 0;
+    forStep<double>(from, to, step, [&](double a) {
+        corde(a, v);
+        v = v < cap ? v + 1 : v - 1;
+    });
+}
+
+VbColor BleuAjustable(float s)
+{
+    const double v = s;
+    return rgbRound(0, 180 - v, 255 - v);
+}
+
+// The light outline with dark left and bottom edges of a trimmer body.
+void BiseauAjustable(DrawingSurface& im, double x, double y, double a, double b)
+{
+    im.setFillStyle(kFillTransparent);
+    im.box(x - a, y - b, x + a, y + b, 0xFF8080);
+    im.line(x - a, y - b, x - a, y + b, 0xC00000);
+    im.line(x - a, y + b, x + a, y + b, 0xC00000);
+}
+
+// Kind 20: square blue body with a dial.
+void AjustH508(DrawingSurface& im, double x, double y)
+{
+    im.setFillStyle(kFillSolid);
+    float v = 0;
+    stripsDown(im, x - 15, x + 15, y - 15, y + 14, v, ShadeRule{127, float(127.0 / 15)}, BleuAjustable);
+    Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 1, 255, [&](double a, float sv) {
+        const double d = sv;
+        CordeH(im, x, y, 7, a, 0, rgbRound(d / 2, d / 2, 127 + d / 2));
+    });
+    im.setFillColor(0xF0F0F0);
+    im.circle(x, y, 5, 0xF0F0F0);
+    im.filledBox(x - 5, y - 1, x + 5, y, 0xC0C0C0);
+    im.filledBox(x - 5, y + 1, x + 5, y, kWhite);
+    BiseauAjustable(im, x, y, 15, 15);
+}
+
+// Kind 21: flat blue body with a knob at one end.
+void AjustVertical(DrawingSurface& im, double x, double y, int R)
+{
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const bool enX = R == OrientLeft || R == OrientRight;
+    const double a = enX ? 15 : 5, b = enX ? 5 : 15;
+    const double sens = R == OrientLeft || R == OrientUp ? 1 : -1;
+    const double px = enX ? x + 10 * sens : x, py = enX ? y : y + 10 * sens;
+    float v = 0;
+    stripsDown(im, x - a, x + a, y - b, y + b - 1, v, ShadeRule{127, float(127 / (2 * b))}, BleuAjustable);
+    im.setFillStyle(kFillSolid);
+    im.setFillColor(0xC0C0C0);
+    im.circle(px, py, 3, 0xC0C0C0);
+    if (enX)
+        im.filledBox(x + 7 * sens, y, x + 13 * sens, y, kWhite);
+    else
+        im.filledBox(x, y + 7 * sens, x, y + 13 * sens, kWhite);
+    BiseauAjustable(im, x, y, a, b);
+}
+
+// Kind 22: white ceramic body, black bars, yellow pads and a shaded dial.
+void AjustCeramique(DrawingSurface& im, const Program& p, double x, double y, int R)
+{
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const bool enX = R == OrientLeft || R == OrientRight;
+    const double sens = R == OrientLeft || R == OrientUp ? -1 : 1;
+    // Offsets of the picture facing left, mirrored and swapped by R.
+    const auto pt = [&](double d, double c, double& px, double& py) {
+        px = enX ? x + sens * -d : x + c;
+        py = enX ? y + c : y + sens * -d;
+    };
+    const auto boite = [&](double d1, double c1, double d2, double c2, VbColor col) {
+        double x1, y1, x2, y2;
+        pt(d1, c1, x1, y1);
+        pt(d2, c2, x2, y2);
+        im.filledBox(x1, y1, x2, y2, col);
+    };
+    double dx, dy;
+    pt(-25, 0, dx, dy);
+    im.setFillStyle(kFillSolid);
+    im.setFillColor(kWhite);
+    im.circle(dx, dy, 15, kWhite);
+    boite(-25, -15, 5, 15, kWhite);
+    boite(0, -12, -25, -6, kBlack);
+    boite(0, 12, -25, 6, kBlack);
+    im.setFillColor(rgbRound(250, 250, 0));
+    for (const double c : {-9.0, 9.0}) {
+        double cx, cy;
+        pt(0, c, cx, cy);
+        im.circle(cx, cy, 3, p.colours.CouleurCuivre);
+    }
+    const double pas = R == OrientRight ? 0.015 : 0.02;
+    BalayageRetour(-kDemiPiImage, kDemiPiImage, pas, 200, [&](double a, float sv) {
+        const double v = sv;
+        const VbColor col = rgbRound(250 - v, 250 - v, 240 - v);
+        if (enX)
+            CordeH(im, dx, dy, 13, a, 0, col);
+        else
+            CordeV(im, dx, dy, 13, a, col);
+    });
+    im.setFillColor(kBlack);
+    im.setFillStyle(kFillTransparent);
+    im.setDrawWidth(2);
+    im.circle(dx, dy, 8, 0x303030);
+    im.setDrawWidth(1);
+    if (enX)
+        im.filledBox(dx + 1, y - 5, dx - 1, y + 5, 0x303030);
+    else
+        im.filledBox(x - 5, dy + 1, x + 5, dy - 1, 0x303030);
+}
+
+// Kind 23: a round dome with an inner disc and a slot.
+void AjustH254(DrawingSurface& im, double x, double y, int R)
+{
+    BalayageRetour(-kDemiPiImage, kDemiPiImage, 0.01, 239, [&](double a, float sv) {
+        const double v = sv;
+        CordeH(im, x, y, 9, a, 0, rgbRound(240 - v, 240 - v / 2, 240 - v / 2));
+    });
+    BalayageRetour(-kDemiPiImage, kDemiPiImage, 0.02, 200,
+                   [&](double a, float sv) { CordeV(im, x, y, 6, a, grey(250 - double(sv))); });
+    if (R == OrientLeft || R == OrientRight)
+        im.filledBox(x - 3, y + 1, x + 3, y - 1, 0x303030);
+    else
+        im.filledBox(x + 1, y - 3, x - 1, y + 3, 0x303030);
+}
+
 }  // namespace
 
 void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
@@ -306,6 +438,14 @@ void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
             TO3(image1, p, x, y, R);
         else if (K >= 7 && K <= 10)
             LED(image1, x, y, K);
+        else if (K == 20)
+            AjustH508(image1, x, y);
+        else if (K == 21)
+            AjustVertical(image1, x, y, R);
+        else if (K == 22)
+            AjustCeramique(image1, p, x, y, R);
+        else if (K == 23)
+            AjustH254(image1, x, y, R);
         else if (K >= 25 && K <= 30)
             Bouton(image1, x, y, R, K);
     }

@@ -180,6 +180,51 @@ TEST_F(DiscretePartsTest, To3FlangeScrewsAndCan)
     EXPECT_NEAR(all[0].y1, 100 - 43, 1e-6);
 }
 
+TEST_F(DiscretePartsTest, Trimmers)
+{
+    part(20, 0);
+    auto all = draw();
+    ASSERT_EQ(all.size(), 30u + 315 + 2);
+    EXPECT_EQ(all[0].color, rgb(0, 180, 255));
+    for (size_t i = 15; i < 30; ++i)
+        EXPECT_EQ(all[i].color, rgb(0, 53, 128)) << i;
+    EXPECT_EQ(all[30 + 314].color, rgb(128, 128, 254));
+    EXPECT_EQ(all[30 + 255].color, rgb(128, 128, 254));
+    EXPECT_NE(all[30 + 254].color, rgb(128, 128, 254));
+    EXPECT_EQ(rec.fillStyle(), kFillTransparent);
+    EXPECT_EQ(rec.fillColor(), 0xF0F0F0);
+
+    board.TabTrans[1] = DiscretePart{100, 100, 21, 1, OrientLeft};
+    all = draw();
+    EXPECT_EQ(all[9].color, rgb(0, 66, 141));
+    EXPECT_TRUE(SameBox(all.back(), 107, 100, 113, 100));  // the slot through the knob
+    board.TabTrans[1].orientation = OrientDown;
+    all = draw();
+    EXPECT_EQ(all[29].color, rgb(0, 57, 132));
+
+    board.TabTrans[1] = DiscretePart{100, 100, 22, 1, OrientLeft};
+    all = draw();
+    ASSERT_EQ(all.size(), 3u + 158 + 1);
+    EXPECT_EQ(all[3 + 157].color, rgb(93, 93, 83));
+    EXPECT_EQ(ops(DrawOp::Kind::Circle)[1].color, p.colours.CouleurCuivre);
+    EXPECT_EQ(rec.drawWidth(), 1);
+    board.TabTrans[1].orientation = OrientRight;
+    EXPECT_EQ(draw().size(), 3u + 210 + 1);
+
+    board.TabTrans[1] = DiscretePart{100, 100, 23, 1, OrientRight};
+    all = draw();
+    ASSERT_EQ(all.size(), 315u + 158 + 1);
+    EXPECT_EQ(all[314].color, rgb(2, 121, 121));
+    EXPECT_TRUE(SameBox(all.back(), 97, 101, 103, 99));
+
+    for (const int16_t kind : {21, 22}) {
+        board.TabTrans[1] = DiscretePart{100, 100, kind, 1, 0};
+        EXPECT_TRUE(draw().empty()) << kind;
+    }
+    board.TabTrans[1] = DiscretePart{100, 100, 23, 1, 0};
+    EXPECT_TRUE(SameBox(draw().back(), 101, 97, 99, 103));
+}
+
 TEST_F(DiscretePartsTest, UnknownKindsDrawNothingAndLaterRecordsStillDraw)
 {
     for (const int16_t kind : {0, 16, 19, 24, 31, -1})
