@@ -1,13 +1,13 @@
 // The discrete parts of the pseudo-3D picture, each record by the picture
 // of its kind: round transistor cans, TO220 and TO3 power cases, LEDs,
-// trimmers and push buttons. The SMD cases show their pads only, from the
-// redraw.
+// trimmers, push buttons and the SMD cases (smd_parts.h).
 #include <cmath>
 #include <limits>
 
 #include "platform/vb_numerics.h"
 #include "program/program.h"
 #include "view3d/shading.h"
+#include "view3d/smd_parts.h"
 #include "view3d/view3d.h"
 
 namespace pelkor {
@@ -448,6 +448,12 @@ void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
             AjustH254(image1, x, y, R);
         else if (K >= 25 && K <= 30)
             Bouton(image1, x, y, R, K);
+        else if (K == 12 || K == 14)
+            TraceImageTransSOT23(image1, p, x, y, R, K, t.face);
+        else if (K == 13)
+            TraceImageLED1206(image1, p, x, y, R, t.face);
+        else if (K == 15)
+            TraceImageTransKTE(image1, p, x, y, R, t.face);
     }
 }
 

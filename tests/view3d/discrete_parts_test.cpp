@@ -225,6 +225,101 @@ TEST_F(DiscretePartsTest, Trimmers)
     EXPECT_TRUE(SameBox(draw().back(), 101, 97, 99, 103));
 }
 
+TEST_F(DiscretePartsTest, Sot23CasesAndTheirCopperSideBox)
+{
+    part(12, OrientRight);
+    auto all = draw();
+    ASSERT_EQ(all.size(), 15u);
+    const int greys[] = {64, 59, 53, 48, 43, 37, 32, 27, 21, 16, 11, 5};
+    for (size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(all[i].color, Grey(greys[i])) << i;
+        EXPECT_TRUE(SameBox(all[i], 105, 94 + double(i), 100, 95 + double(i))) << i;
+    }
+    EXPECT_TRUE(SameBox(all[12], 105, 99, 107, 101));
+    EXPECT_TRUE(SameBox(all[13], 100, 95, 99, 97));
+    const auto edges = ops(DrawOp::Kind::Box, kBlack);
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_TRUE(SameBox(edges[0], 105, 94, 105, 106));
+    EXPECT_EQ(ops(DrawOp::Kind::Line, p.colours.CouleurGris).size(), 2u);
+
+    board.TabTrans[1].kind = 14;
+    all = draw();
+    EXPECT_EQ(all[11].color, rgb(150, 120, 0));
+    const auto dot = ops(DrawOp::Kind::Circle);
+    ASSERT_EQ(dot.size(), 19u);
+    EXPECT_EQ(dot[0].x1, 102.5);
+    EXPECT_EQ(dot[0].color, rgb(190, 0, 0));
+    EXPECT_EQ(dot[12].color, rgb(254, 64, 64));
+    EXPECT_EQ(dot[13].color, rgb(255, 69, 69));
+    EXPECT_EQ(dot[18].color, rgb(255, 69, 69));
+    EXPECT_NEAR(dot[18].r, 0.2, 1e-9);
+    EXPECT_EQ(rec.fillColor(), rgb(255, 69, 69));
+
+    board.TabTrans[1].face = 0;
+    all = draw();
+    ASSERT_EQ(rec.ops().size(), 1u);
+    EXPECT_TRUE(SameBox(all[0], 100, 94, 105, 106));
+    EXPECT_EQ(all[0].color, 0x6000);
+    board.TabTrans[1].orientation = 0;
+    EXPECT_TRUE(draw().empty());
+}
+
+TEST_F(DiscretePartsTest, Led1206)
+{
+    part(13, OrientRight);
+    auto all = draw();
+    ASSERT_EQ(all.size(), 14u);
+    EXPECT_EQ(all[0].color, rgb(150, 120, 0));
+    EXPECT_EQ(all[11].color, rgb(91, 61, 0));
+    EXPECT_TRUE(SameBox(all[12], 99, 93, 101, 94));
+    EXPECT_EQ(ops(DrawOp::Kind::Circle).size(), 19u);
+
+    board.TabTrans[1].orientation = OrientUp;
+    all = draw();
+    EXPECT_TRUE(SameBox(all[0], 94, 97, 95, 103));
+    EXPECT_TRUE(SameBox(all[12], 93, 99, 94, 101));
+
+    board.TabTrans[1].orientation = 0;  // the dot alone
+    EXPECT_TRUE(draw().empty());
+    EXPECT_EQ(ops(DrawOp::Kind::Circle).size(), 19u);
+    board.TabTrans[1].face = 0;
+    draw();
+    EXPECT_TRUE(rec.ops().empty());
+}
+
+TEST_F(DiscretePartsTest, KteTransistor)
+{
+    part(15, OrientRight);
+    auto all = draw();
+    ASSERT_EQ(all.size(), 6u + 30 + 2);
+    EXPECT_TRUE(SameBox(all[0], 105, 98, 99, 102));
+    EXPECT_TRUE(SameBox(all[3], 103, 98, 101, 102));
+    EXPECT_EQ(all[6].color, Grey(64));
+    EXPECT_EQ(all[35].color, Grey(2));
+    EXPECT_TRUE(SameBox(all[36], 145, 115, 140, 85));
+    EXPECT_TRUE(SameBox(all[37], 137, 115, 140, 85));
+    auto lines = ops(DrawOp::Kind::Line, p.colours.CouleurGris);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(SameBox(lines[0], 145, 85, 105, 85));
+    EXPECT_TRUE(SameBox(lines[1], 105, 85, 105, 115));
+
+    board.TabTrans[1].orientation = OrientLeft;
+    draw();
+    lines = ops(DrawOp::Kind::Line, p.colours.CouleurGris);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(SameBox(lines[1], 63, 85, 63, 115));
+
+    board.TabTrans[1].orientation = OrientUp;
+    all = draw();
+    EXPECT_TRUE(SameBox(all[6], 85, 55, 86, 95));
+    EXPECT_EQ(all[35].color, Grey(2));
+
+    board.TabTrans[1].face = 0;
+    all = draw();
+    ASSERT_EQ(rec.ops().size(), 1u);
+    EXPECT_TRUE(SameBox(all[0], 85, 100, 115, 55));
+}
+
 TEST_F(DiscretePartsTest, UnknownKindsDrawNothingAndLaterRecordsStillDraw)
 {
     for (const int16_t kind : {0, 16, 19, 24, 31, -1})
