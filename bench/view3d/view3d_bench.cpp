@@ -1,8 +1,9 @@
 // The pseudo-3D redraw of a generated board on a 1920 x 1080 board picture:
-// a rectangular board edge, the copper-side ground plane view ticked, 300
-// parts of every kind drawn by the redraw and its part pictures (with value
-// texts for the resistors and inductors), 2,000 tracks and pads. The
-// primitive count comes from a recorder run of the same redraw's pictures.
+// a rectangular and a polygonal board edge, the copper-side ground plane
+// view ticked, 300 parts of every kind (with value texts for the resistors
+// and inductors), every rectangle kind, silkscreen lines, 100 more texts,
+// 2,000 tracks and pads. The primitive count comes from a recorder run of
+// the redraw's part pictures.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -64,7 +65,11 @@ Board MakeBoard()
             AppendRecord(b.TabDip, b.NbDip, ic);
             break;
         }
-        case 7: AppendRecord(b.TabTrans, b.NbTrans, DiscretePart{x, y, int16_t(1 + n % 10), f, o}); break;
+        case 7: {
+            const int16_t kinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20, 21, 22, 23, 25, 26, 27, 28, 29, 30};
+            AppendRecord(b.TabTrans, b.NbTrans, DiscretePart{x, y, kinds[(n / 12) % 25], f, o});
+            break;
+        }
         case 8: {
             SubDConnector s;
             s.x = x;
@@ -84,6 +89,18 @@ Board MakeBoard()
         }
         }
     }
+    for (int n = 0; n < 100; ++n) {
+        const int32_t x = X(), y = Y();
+        AppendRecord(b.TabTextes, b.NbTextes,
+                     BoardText{x, y, 6, 0, 0, int16_t(90 * (n % 4)), "T" + std::to_string(n), "Arial"});
+        AppendRecord(b.TabLignes, b.NbLignes, SilkLine{x, y, x + 50, y});
+    }
+    Polygon poly;
+    const PolyPoint outline[] = {{-1100, -700}, {-900, -700}, {-900, 700}, {-1000, 600}, {-1100, 700}};
+    for (int k = 0; k < 5; ++k)
+        poly.points[size_t(k + 1)] = outline[k];
+    poly.count = 6;
+    AppendRecord(b.TabPolygones, b.NbPolygones, poly);
     return b;
 }
 
@@ -99,7 +116,9 @@ void Pictures(DrawingSurface& s, const Board& b, Program& p)
     TraceImageLignes(s, b);
     TraceImageDIL(s, b, p, 1);
     TraceImageInterDip(s, b, p, 1);
+    TraceImageSubD(s, b, p);
     TraceImageRectangles(s, b, p);
+    TraceImageTrans(s, b, p);
     TraceImageComp(s, b, p);
 }
 
