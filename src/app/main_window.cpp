@@ -32,6 +32,7 @@
 #include "platform/vb_numerics.h"
 #include "view/board_view.h"
 #include "view/grid.h"
+#include "view3d/view3d.h"
 #include "zone/zone_tool.h"
 
 namespace pelkor {
@@ -409,8 +410,7 @@ void MainWindow::bindHooks()
 {
     Hooks& h = p_.hooks;
     h.RetraceCircuit = [this] { RetraceCircuit(board_, p_, screen_); };
-    // Until the pseudo-3D view is bound, its redraw shows the grid alone.
-    h.TraceImage3D = [this] { image1_.cls(); };
+    h.TraceImage3D = [this] { TraceImage3D(board_, p_, screen_); };
     h.RafraichitInterface = [this] { RafraichitInterface(); };
 
     FileCommandHooks& f = p_.app.fileHooks;

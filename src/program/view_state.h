@@ -39,6 +39,11 @@ struct ViewState {
     int16_t Vue3D = 0;            // -1 pseudo-3D view, 0 the 2D view
     int16_t VueFaces = 0;         // face filter of the 2D view: 0 copper, 1 component, 2 both
     int16_t IsolMasse = 0;        // ground-plane clearance of the manufacturing views
+    // Steps of the pseudo-3D pictures: the shade step of the gradient being
+    // drawn (single precision, as the shade) and the angle step of the
+    // cylinder sweeps, in radians. Each picture sets them before use.
+    float PasDegrade = 0;
+    double PasAngle = 0;
 
     // Board distance from the picture's left and top edges to the board
     // origin (-ScaleLeft, -ScaleTop of the board picture).

@@ -1,0 +1,460 @@
+// The discrete parts of the pseudo-3D picture, each record by the picture
+// of its kind: round transistor cans, TO220 and TO3 power cases, LEDs,
+// trimmers, push buttons and the SMD cases (smd_parts.h).
+#include <cmath>
+#include <limits>
+
+#include "platform/vb_numerics.h"
+#include "program/program.h"
+#include "view3d/shading.h"
+#include "view3d/smd_parts.h"
+#include "view3d/view3d.h"
+
+namespace pelkor {
+
+namespace {
+
+constexpr float kSansPlafond = std::numeric_limits<float>::infinity();
+constexpr double kQuartPi = kPiImage / 4;
+
+// A horizontal chord of radius r about (cx, cy) at angle a, `h` high.
+void CordeH(DrawingSurface& im, double cx, double cy, double r, double a, double h, VbColor c)
+{
+    capsuleChord(im, Axis::Horizontal, cx, cx, cy, r, a, h, c);
+}
+
+// A vertical chord: the column cx + r sin a, so a sweep starts at the left.
+void CordeV(DrawingSurface& im, double cx, double cy, double r, double a, VbColor c)
+{
+    const double col = cx + r * std::sin(a), demi = r * std::cos(a);
+    im.filledBox(col, cy - demi, col, cy + demi, c);
+}
+
+// For a = from To to Step step: chord(a, v), then the shade update.
+template <class Corde>
+void Balayage(double from, double to, double step, float pas, float cap, Corde&& corde)
+{
+    float v = 0;
+    stripsAlong(from, to, step, v, ShadeRule{cap, pas}, std::forward<Corde>(corde));
+}
+
+// TO18 (kind 1) and TO5 (kind 3): the orientation tab, then three shaded
+// discs for any orientation.
+void BoitierRond(DrawingSurface& im, const Program& p, double x, double y, int R, bool to5)
+{
+    const double w = to5 ? 2 : 1, l = to5 ? 18 : 12;
+    switch (R) {
+    case OrientRight: im.filledBox(x - w, y, x + w, y + l, grey(180)); break;
+    case OrientDown: im.filledBox(x, y - w, x - l, y + w, grey(200)); break;
+    case OrientLeft: im.filledBox(x - w, y, x + w, y - l, grey(240)); break;
+    case OrientUp: im.filledBox(x, y - w, x + l, y + w, grey(200)); break;
+    default: break;
+    }
+    im.setFillStyle(kFillSolid);
+    const double hauteur = to5 ? 0.2 * p.view.Zoom : 0;
+    const double rayons[3] = {to5 ? 15.0 : 9.0, to5 ? 13.0 : 8.0, to5 ? 12.0 : 7.0};
+    const float pas[3] = {0.5f, 1.0f, 0.2f};
+    for (int k = 0; k < 3; ++k)
+        Balayage(-kDemiPiImage, kDemiPiImage, 0.02, pas[k], 255, [&](double a, float v) {
+            CordeH(im, x, y, rayons[k], a, hauteur, grey(255 - double(v)));
+        });
+}
+
+// TO92 (kind 2): a dark disc with its flat side turned by the orientation.
+void TO92(DrawingSurface& im, double x, double y, int R)
+{
+    im.setFillStyle(kFillSolid);
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const bool vertical = R == OrientRight || R == OrientLeft;
+    const bool platAuDebut = R == OrientRight || R == OrientDown;
+    const double from = platAuDebut ? -kQuartPi : -kDemiPiImage;
+    const double to = platAuDebut ? kDemiPiImage : kQuartPi;
+    Balayage(from, to, 0.02, 1, 127, [&](double a, float v) {
+        const VbColor c = grey(127 - double(v));
+        if (vertical)
+            CordeV(im, x, y, 8, a, c);
+        else
+            CordeH(im, x, y, 8, a, 0, c);
+    });
+}
+
+// LEDs (kinds 7 to 10): a lit dome in the LED's colour.
+void LED(DrawingSurface& im, double x, double y, int K)
+{
+    const auto couleur = [K](float s) {
+        const double v = s, fonce = 255 - v, clair = 255 - v / 4;
+        switch (K) {
+        case 7: return rgbRound(clair, fonce, fonce);
+        case 8: return rgbRound(fonce, clair, fonce);
+        case 9: return rgbRound(clair, clair, fonce);
+        default: return rgbRound(fonce, fonce, clair);
+        }
+    };
+    Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 0.6f, 254,
+             [&](double a, float v) { CordeH(im, x, y, 9, a, 0, couleur(v)); });
+    Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 1, 254,
+             [&](double a, float v) { CordeH(im, x, y, 8, a, 0, couleur(v)); });
+}
+
+// Push buttons (kinds 25 to 30): a skirt with one straight side toward the
+// orientation, and the top disc.
+void Bouton(DrawingSurface& im, double x, double y, int R, int K)
+{
+    const auto jupe = [K](float s) {
+        const double v = s;
+        switch (K) {
+        case 25: return rgbRound(255 - v, 0, 0);
+        case 26: return rgbRound(0, 255 - v, 0);
+        case 27: return rgbRound(0, 0, 255 - v);
+        case 28: return rgbRound(255 - v, 255 - v, 0);
+        case 29: return grey(127 - v / 2);
+        default: return grey(255 - v);
+        }
+    };
+    const auto dessus = [K](float s) {
+        const double v = s;
+        switch (K) {
+        case 25: return rgbRound(255 - v / 4, 127 - v, 127 - v);
+        case 26: return rgbRound(127 - v, 255 - v / 4, 127 - v);
+        case 27: return rgbRound(127 - v, 127 - v, 255 - v / 4);
+        case 28: return rgbRound(255 - v / 4, 255 - v / 4, 127 - v);
+        case 29: return grey(127 - v / 4);
+        default: return grey(255 - v / 4);
+        }
+    };
+    im.setFillStyle(kFillSolid);
+    if (R >= OrientLeft && R <= OrientDown) {
+        const bool vertical = R == OrientLeft || R == OrientRight;
+        const bool platAuDebut = R == OrientLeft || R == OrientUp;
+        const double from = platAuDebut ? -kQuartPi - 0.3 : -kDemiPiImage;
+        const double to = platAuDebut ? kDemiPiImage : kQuartPi + 0.3;
+        Balayage(from, to, 0.01, 0.3f, kSansPlafond, [&](double a, float v) {
+            if (vertical)
+                CordeV(im, x, y, 20, a, jupe(v));
+            else
+                CordeH(im, x, y, 20, a, 0, jupe(v));
+        });
+    }
+    Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 0.8f, 127,
+             [&](double a, float v) { CordeH(im, x, y, 15, a, 0, dessus(v)); });
+}
+
+// Offsets of a picture facing left (37), turned a quarter turn clockwise
+// about the anchor for each following orientation.
+struct CadreTourne {
+    int R;
+    double x, y;
+
+    void point(double dx, double dy, double& px, double& py) const
+    {
+        switch (R) {
+        case OrientUp: px = x - dy; py = y + dx; break;
+        case OrientRight: px = x - dx; py = y - dy; break;
+        case OrientDown: px = x + dy; py = y - dx; break;
+        default: px = x + dx; py = y + dy; break;
+        }
+    }
+
+    void boite(DrawingSurface& im, double dx1, double dy1, double dx2, double dy2, VbColor c) const
+    {
+        double x1, y1, x2, y2;
+        point(dx1, dy1, x1, y1);
+        point(dx2, dy2, x2, y2);
+        im.filledBox(x1, y1, x2, y2, c);
+    }
+};
+
+// Upright TO220 (kinds 4 and 11): a slab with its metal tab along one side.
+void TO220Debout(DrawingSurface& im, double x, double y, int R, int K)
+{
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const CadreTourne f{R, x, y};
+    if (K == 11) {
+        f.boite(im, 5, -1, 15, 1, grey(240));
+        f.boite(im, 5, -11, 15, -9, grey(240));
+        f.boite(im, 5, 9, 15, 11, grey(240));
+    }
+    const bool inverse = R == OrientDown;
+    f.boite(im, 2, -16, 5, 16, grey(inverse ? 80 : 40));
+    f.boite(im, -5, -16, 2, 16, grey(inverse ? 40 : 80));
+    f.boite(im, -5, -4, -1, 4, grey(240));
+    f.boite(im, -3, -1, -1, 1, grey(80));
+    f.boite(im, -8, -16, -5, 16, grey(200));
+}
+
+// Flat TO220 (kind 6): leads, shoulders, body, band and tab held by a screw.
+// The gradients step down the screen in every orientation.
+void TO220Couche(DrawingSurface& im, Program& p, double x, double y, int R)
+{
+    im.setFillColor(0x808080);
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const CadreTourne f{R, x, y};
+    for (const double d : {-10.0, 0.0, 10.0})
+        f.boite(im, -10, d - 1, 0, d + 1, grey(240));
+    for (const double d : {-10.0, 0.0, 10.0})
+        f.boite(im, -20, d - 2, -10, d + 2, grey(240));
+
+    struct Degrade {
+        double s0, s1, xa, xb, base;
+        float pas, cap;
+    };
+    const auto trace = [&](const Degrade& d) {
+        float v = 0;
+        stripsDown(im, d.xa, d.xb, d.s0, d.s1, v, ShadeRule{d.cap, d.pas},
+                   [&](float sv) { return grey(d.base - double(sv)); });
+    };
+    double sx = x, sy = y;
+    switch (R) {
+    case OrientLeft:
+        trace({y - 20, y + 20, x - 50, x - 20, 127, 2, 124});
+        trace({y - 20, y + 20, x - 60, x - 50, 127, 10, 117});
+        trace({y - 20, y + 20, x - 90, x - 60, 255, 1, 253});
+        sx = x - 75;
+        break;
+    case OrientUp:
+        trace({y - 50, y - 19, x - 20, x + 20, 127, 3, 124});
+        trace({y - 60, y - 49, x - 20, x + 20, 127, 4, 120});
+        trace({y - 90, y - 59, x - 20, x + 20, 255, 2, 253});
+        sy = y - 75;
+        break;
+    case OrientRight:
+        trace({y - 20, y + 20, x + 20, x + 50, 127, 4, 123});
+        trace({y - 20, y + 20, x + 50, x + 60, 127, 2, 122});
+        trace({y - 20, y + 20, x + 60, x + 90, 255, 2, 253});
+        sx = x + 75;
+        break;
+    default:
+        trace({y + 20, y + 49, x - 20, x + 20, 127, 3, 124});
+        trace({y + 50, y + 59, x - 20, x + 20, 100, 10, 90});
+        trace({y + 60, y + 89, x - 20, x + 20, 255, 2, 253});
+        sy = y + 75;
+        break;
+    }
+    TraceImageDisque(im, p, sx, sy, 7);
+}
+
+// TO3 (kind 5): flange with two ears and their screws, then the can.
+void TO3(DrawingSurface& im, Program& p, double x, double y, int R)
+{
+    constexpr VbColor kBride = 0xE0E0E0;
+    im.setDrawWidth(int(roundHalfEven(10 * p.view.Zoom)));
+    const bool valide = R >= OrientLeft && R <= OrientDown;
+    double cx = x, cy = y;
+    switch (R) {
+    case OrientLeft: cx = x + 10; break;
+    case OrientUp: cy = y + 10; break;
+    case OrientRight: cx = x - 10; break;
+    case OrientDown: cy = y - 10; break;
+    default: break;
+    }
+    if (valide) {
+        const bool enX = R == OrientLeft || R == OrientRight;
+        const auto pt = [&](double dx, double dy, double& px, double& py) {
+            px = cx + (enX ? dx : dy);
+            py = cy + (enX ? dy : dx);
+        };
+        const double traits[8][4] = {{18, 40, 64, 14},   {18, -40, 64, -14}, {-18, 40, -64, 14},
+                                     {-18, -40, -64, -14}, {18, 30, 64, 4},   {18, -30, 64, -4},
+                                     {-18, 30, -64, 4},  {-18, -30, -64, -4}};
+        for (const auto& t : traits) {
+            double x1, y1, x2, y2;
+            pt(t[0], t[1], x1, y1);
+            pt(t[2], t[3], x2, y2);
+            im.line(x1, y1, x2, y2, kBride);
+        }
+        im.setFillColor(kBride);
+        im.circle(cx, cy, 44, kBride);
+        double ex[2], ey[2];
+        pt(60, 0, ex[0], ey[0]);
+        pt(-60, 0, ex[1], ey[1]);
+        for (int k = 0; k < 2; ++k)
+            im.circle(ex[k], ey[k], 14, kBride);
+        im.setFillColor(0x808080);
+        for (int k = 0; k < 2; ++k)
+            TraceImageDisque(im, p, ex[k], ey[k], 10);
+    }
+    im.setDrawWidth(1);
+    im.setFillStyle(kFillSolid);
+    const double rayons[3] = {43, 38, 36};
+    const float pas[3] = {0.4f, 0.3f, 0.2f};
+    for (int k = 0; k < 3; ++k)
+        Balayage(-kDemiPiImage, kDemiPiImage, 0.01, pas[k], 255, [&](double a, float v) {
+            CordeH(im, cx, cy, rayons[k], a, 1, grey(255 - double(v)));
+        });
+}
+
+// A sweep whose shade climbs by 1 to the cap, then swings between the cap
+// and the cap minus one.
+template <class Corde>
+void BalayageRetour(double from, double to, double step, float cap, Corde&& corde)
+{
+    float v = 0;
+    forStep<double>(from, to, step, [&](double a) {
+        corde(a, v);
+        v = v < cap ? v + 1 : v - 1;
+    });
+}
+
+VbColor BleuAjustable(float s)
+{
+    const double v = s;
+    return rgbRound(0, 180 - v, 255 - v);
+}
+
+// The light outline with dark left and bottom edges of a trimmer body.
+void BiseauAjustable(DrawingSurface& im, double x, double y, double a, double b)
+{
+    im.setFillStyle(kFillTransparent);
+    im.box(x - a, y - b, x + a, y + b, 0xFF8080);
+    im.line(x - a, y - b, x - a, y + b, 0xC00000);
+    im.line(x - a, y + b, x + a, y + b, 0xC00000);
+}
+
+// Kind 20: square blue body with a dial.
+void AjustH508(DrawingSurface& im, double x, double y)
+{
+    im.setFillStyle(kFillSolid);
+    float v = 0;
+    stripsDown(im, x - 15, x + 15, y - 15, y + 14, v, ShadeRule{127, float(127.0 / 15)}, BleuAjustable);
+    Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 1, 255, [&](double a, float sv) {
+        const double d = sv;
+        CordeH(im, x, y, 7, a, 0, rgbRound(d / 2, d / 2, 127 + d / 2));
+    });
+    im.setFillColor(0xF0F0F0);
+    im.circle(x, y, 5, 0xF0F0F0);
+    im.filledBox(x - 5, y - 1, x + 5, y, 0xC0C0C0);
+    im.filledBox(x - 5, y + 1, x + 5, y, kWhite);
+    BiseauAjustable(im, x, y, 15, 15);
+}
+
+// Kind 21: flat blue body with a knob at one end.
+void AjustVertical(DrawingSurface& im, double x, double y, int R)
+{
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const bool enX = R == OrientLeft || R == OrientRight;
+    const double a = enX ? 15 : 5, b = enX ? 5 : 15;
+    const double sens = R == OrientLeft || R == OrientUp ? 1 : -1;
+    const double px = enX ? x + 10 * sens : x, py = enX ? y : y + 10 * sens;
+    float v = 0;
+    stripsDown(im, x - a, x + a, y - b, y + b - 1, v, ShadeRule{127, float(127 / (2 * b))}, BleuAjustable);
+    im.setFillStyle(kFillSolid);
+    im.setFillColor(0xC0C0C0);
+    im.circle(px, py, 3, 0xC0C0C0);
+    if (enX)
+        im.filledBox(x + 7 * sens, y, x + 13 * sens, y, kWhite);
+    else
+        im.filledBox(x, y + 7 * sens, x, y + 13 * sens, kWhite);
+    BiseauAjustable(im, x, y, a, b);
+}
+
+// Kind 22: white ceramic body, black bars, yellow pads and a shaded dial.
+void AjustCeramique(DrawingSurface& im, const Program& p, double x, double y, int R)
+{
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const bool enX = R == OrientLeft || R == OrientRight;
+    const double sens = R == OrientLeft || R == OrientUp ? -1 : 1;
+    // Offsets of the picture facing left, mirrored and swapped by R.
+    const auto pt = [&](double d, double c, double& px, double& py) {
+        px = enX ? x + sens * -d : x + c;
+        py = enX ? y + c : y + sens * -d;
+    };
+    const auto boite = [&](double d1, double c1, double d2, double c2, VbColor col) {
+        double x1, y1, x2, y2;
+        pt(d1, c1, x1, y1);
+        pt(d2, c2, x2, y2);
+        im.filledBox(x1, y1, x2, y2, col);
+    };
+    double dx, dy;
+    pt(-25, 0, dx, dy);
+    im.setFillStyle(kFillSolid);
+    im.setFillColor(kWhite);
+    im.circle(dx, dy, 15, kWhite);
+    boite(-25, -15, 5, 15, kWhite);
+    boite(0, -12, -25, -6, kBlack);
+    boite(0, 12, -25, 6, kBlack);
+    im.setFillColor(rgbRound(250, 250, 0));
+    for (const double c : {-9.0, 9.0}) {
+        double cx, cy;
+        pt(0, c, cx, cy);
+        im.circle(cx, cy, 3, p.colours.CouleurCuivre);
+    }
+    const double pas = R == OrientRight ? 0.015 : 0.02;
+    BalayageRetour(-kDemiPiImage, kDemiPiImage, pas, 200, [&](double a, float sv) {
+        const double v = sv;
+        const VbColor col = rgbRound(250 - v, 250 - v, 240 - v);
+        if (enX)
+            CordeH(im, dx, dy, 13, a, 0, col);
+        else
+            CordeV(im, dx, dy, 13, a, col);
+    });
+    im.setFillColor(kBlack);
+    im.setFillStyle(kFillTransparent);
+    im.setDrawWidth(2);
+    im.circle(dx, dy, 8, 0x303030);
+    im.setDrawWidth(1);
+    if (enX)
+        im.filledBox(dx + 1, y - 5, dx - 1, y + 5, 0x303030);
+    else
+        im.filledBox(x - 5, dy + 1, x + 5, dy - 1, 0x303030);
+}
+
+// Kind 23: a round dome with an inner disc and a slot.
+void AjustH254(DrawingSurface& im, double x, double y, int R)
+{
+    BalayageRetour(-kDemiPiImage, kDemiPiImage, 0.01, 239, [&](double a, float sv) {
+        const double v = sv;
+        CordeH(im, x, y, 9, a, 0, rgbRound(240 - v, 240 - v / 2, 240 - v / 2));
+    });
+    BalayageRetour(-kDemiPiImage, kDemiPiImage, 0.02, 200,
+                   [&](double a, float sv) { CordeV(im, x, y, 6, a, grey(250 - double(sv))); });
+    if (R == OrientLeft || R == OrientRight)
+        im.filledBox(x - 3, y + 1, x + 3, y - 1, 0x303030);
+    else
+        im.filledBox(x + 1, y - 3, x - 1, y + 3, 0x303030);
+}
+
+}  // namespace
+
+void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
+{
+    for (int32_t i = 1; i < board.NbTrans; ++i) {
+        const DiscretePart& t = board.TabTrans[size_t(i)];
+        const double x = t.x, y = t.y;
+        const int R = t.orientation, K = t.kind;
+        if (K == 1 || K == 3)
+            BoitierRond(image1, p, x, y, R, K == 3);
+        else if (K == 2)
+            TO92(image1, x, y, R);
+        else if (K == 4 || K == 11)
+            TO220Debout(image1, x, y, R, K);
+        else if (K == 6)
+            TO220Couche(image1, p, x, y, R);
+        else if (K == 5)
+            TO3(image1, p, x, y, R);
+        else if (K >= 7 && K <= 10)
+            LED(image1, x, y, K);
+        else if (K == 20)
+            AjustH508(image1, x, y);
+        else if (K == 21)
+            AjustVertical(image1, x, y, R);
+        else if (K == 22)
+            AjustCeramique(image1, p, x, y, R);
+        else if (K == 23)
+            AjustH254(image1, x, y, R);
+        else if (K >= 25 && K <= 30)
+            Bouton(image1, x, y, R, K);
+        else if (K == 12 || K == 14)
+            TraceImageTransSOT23(image1, p, x, y, R, K, t.face);
+        else if (K == 13)
+            TraceImageLED1206(image1, p, x, y, R, t.face);
+        else if (K == 15)
+            TraceImageTransKTE(image1, p, x, y, R, t.face);
+    }
+}
+
+}  // namespace pelkor
