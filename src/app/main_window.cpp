@@ -205,6 +205,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     bindPlacementHooks();
     bindTextTools();
     bindRouter();
+    bindManufacturingViews();
     bindPictureInput();
     bindMenuCommands();
     RafraichitInterface();
