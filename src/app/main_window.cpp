@@ -206,6 +206,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     bindPlacementHooks();
     bindTextTools();
     bindRouter();
+    bindManufacturingViews();
     bindPictureInput();
     bindMenuCommands();
     RafraichitInterface();

@@ -111,6 +111,7 @@ private:
     void bindPlacementHooks();
     void bindTextTools();
     void bindRouter();
+    void bindManufacturingViews();
     void routerStatus(const std::string& text);
 
     void applyCaption(const Caption& c);

@@ -19,6 +19,7 @@
 #include "placement/text/text_image.h"
 #include "placement/text/text_keys.h"
 #include "app/router_command.h"
+#include "manufacturing/manufacturing_views.h"
 #include "view/board_view.h"
 #include "zone/zone_tool.h"
 
@@ -106,5 +107,14 @@ void MainWindow::bindRouter()
 }
 
 QDialog* MainWindow::proute() const { return router_->dialog(); }
+
+void MainWindow::bindManufacturingViews()
+{
+    ManufacturingViewHooks& h = p_.viewLinks.hooks;
+    h.PlanMasse_Click = [this] { PlanMasse_Click(board_, p_, screen_); };
+    h.VernisEp_Click = [this] { VernisEp_Click(board_, p_, screen_); };
+    h.PlanPerce_Click = [this] { PlanPerce_Click(board_, p_, screen_); };
+    p_.hooks.TraceFacePlanMasse = [this](int face) { TraceFacePlanMasse(board_, p_, screen_, face); };
+}
 
 }  // namespace pelkor

@@ -171,8 +171,11 @@ void lineCoverage(const Target& t, const Pen& pen, i64 x1, i64 y1, i64 x2, i64 y
     const auto start = [&](int dy) { return pen.rowStart[std::size_t(dy - pen.lo)]; };
     const auto end = [&](int dy) { return pen.rowEnd[std::size_t(dy - pen.lo)]; };
     // Steps (x0..x1, y): every pen row once, stretched over the run.
+    // Only the pen rows that land on the image's rows count: wide pens
+    // reach far beyond them.
     const auto rowRun = [&](i64 y, i64 xa, i64 xb) {
-        for (int dy = pen.lo; dy <= pen.hi; ++dy)
+        const int from = int(std::max<i64>(pen.lo, top - y)), to = int(std::min<i64>(pen.hi, bottom - y));
+        for (int dy = from; dy <= to; ++dy)
             rows.add(y + dy, xa + start(dy), xb + end(dy));
     };
     // Steps (x, ya..yb): a row far enough inside the run meets every pen
@@ -186,8 +189,10 @@ void lineCoverage(const Target& t, const Pen& pen, i64 x1, i64 y1, i64 x2, i64 y
                 rows.add(y, x + pen.minStart, x + pen.maxEnd);
                 continue;
             }
-            for (int dy = dlo; dy <= dhi; ++dy)
-                rows.add(y, x + start(dy), x + end(dy));
+            // The spans of one column are nested about x: the widest pen
+            // row of the range, the one nearest the centre, covers them all.
+            const int widest = std::clamp(0, dlo, dhi);
+            rows.add(y, x + start(widest), x + end(widest));
         }
     };
     const bool flat = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
@@ -276,13 +281,17 @@ Pen::Pen(int w) : width(std::max(w, 1)), lo(-(width / 2)), hi((width - 1) / 2)
 {
     const double o = width % 2 == 0 ? 0.5 : 0.0;
     const double r2 = (width / 2.0) * (width / 2.0);
+    rowStart.reserve(std::size_t(hi - lo + 1));
+    rowEnd.reserve(std::size_t(hi - lo + 1));
     for (int dy = lo; dy <= hi; ++dy) {
+        // (dx + o)^2 <= r2 - (dy + o)^2: every value is a whole number of
+        // quarters, so the square root decides each dx exactly.
+        const double v = r2 - (dy + o) * (dy + o);
         int s = hi + 1, e = lo - 1;
-        for (int dx = lo; dx <= hi; ++dx) {
-            if ((dx + o) * (dx + o) + (dy + o) * (dy + o) <= r2) {
-                s = std::min(s, dx);
-                e = std::max(e, dx);
-            }
+        if (v >= 0) {
+            const double reach = std::sqrt(v);
+            s = std::max(lo, int(std::ceil(-reach - o)));
+            e = std::min(hi, int(std::floor(reach - o)));
         }
         rowStart.push_back(s);
         rowEnd.push_back(e);

@@ -333,6 +333,38 @@ TEST(MainWindow, RightClickShowsTheOptionDialogOfTheLastTool)
     EXPECT_EQ(h.p().tools.Outil, 1) << "the tool stays";
 }
 
+TEST(MainWindow, ManufacturingViewItemsDrawTheirViewsAndTickAlone)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    Harness h(home);
+    h.start();
+    h.window->resize(800, 600);
+    h.window->show();
+    QApplication::processEvents();
+    Board& board = h.window->board();
+    AppendRecord(board.TabPastRondes, board.NbPastRondes, RoundPad{0, 0, 4, 0});
+    const Picture& image = h.window->image1();
+    const VbColor cuivre = h.p().colours.CouleurCuivre;
+    struct Case {
+        const char* item;
+        VbColor beside;  // the board next to the pad
+        VbColor centre;
+    };
+    const Case cases[] = {{"PlanMasse", cuivre, kWhite},
+                          {"VernisEp", h.p().colours.CouleurVernis, kWhite},
+                          {"PlanPerce", kWhite, kBlack},
+                          {"FaceCuivrePlandeMasse", cuivre, kWhite}};
+    for (const Case& c : cases) {
+        h.window->menuItem(c.item)->trigger();
+        EXPECT_TRUE(h.window->menuItem(c.item)->isChecked()) << c.item;
+        EXPECT_FALSE(h.window->menuItem("FCuiComp")->isChecked()) << c.item;
+        EXPECT_EQ(image.point(8, 8), c.beside) << c.item;
+        EXPECT_EQ(image.point(0, 0), c.centre) << c.item;
+    }
+    h.window->hide();
+}
+
 TEST(MainWindow, ScrollArrowsMoveTheBoardAgainstTheirDirection)
 {
     const auto home = test::FreshFolder();

@@ -7,6 +7,7 @@
 
 #include <QImage>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -412,4 +413,62 @@ TEST_F(PictureTest, CaretAndPointerStayOutOfTheImage)
     pic.hideCaret();
     EXPECT_EQ(notes, 2);
     EXPECT_FALSE(pic.caret().visible);
+}
+
+namespace {
+
+// The pixels a pen of width w stamps around a pixel, straight from the rule.
+bool InPen(int w, int dx, int dy)
+{
+    const double o = w % 2 == 0 ? 0.5 : 0.0;
+    return (dx + o) * (dx + o) + (dy + o) * (dy + o) <= (w / 2.0) * (w / 2.0);
+}
+
+PixelSet LinePixels(int w, int x1, int y1, int x2, int y2)
+{
+    Picture pic(160, 160, kWhite);
+    pic.setDrawWidth(w);
+    pic.line(x1, y1, x2, y2, kBlack);
+    PixelSet out;
+    for (int y = 0; y < pic.pixelHeight(); ++y)
+        for (int x = 0; x < pic.pixelWidth(); ++x)
+            if (pic.pixel(x, y) == kBlack)
+                out.insert({x, y});
+    return out;
+}
+
+}  // namespace
+
+TEST(PictureWidePens, LinesAreTheirOnePixelWalkStampedWithThePen)
+{
+    const std::vector<std::array<int, 4>> lines = {
+        {40, 40, 120, 60}, {70, 30, 80, 130}, {60, 40, 90, 120}, {40, 100, 120, 100}, {80, 30, 80, 120}};
+    for (int w : {2, 3, 6, 11, 24, 41}) {
+        for (const auto& l : lines) {
+            PixelSet expected;
+            for (const auto& [cx, cy] : LinePixels(1, l[0], l[1], l[2], l[3]))
+                for (int dy = -w; dy <= w; ++dy)
+                    for (int dx = -w; dx <= w; ++dx)
+                        if (InPen(w, dx, dy))
+                            expected.insert({cx + dx, cy + dy});
+            EXPECT_EQ(LinePixels(w, l[0], l[1], l[2], l[3]), expected)
+                << "width " << w << " line " << l[0] << "," << l[1] << " " << l[2] << "," << l[3];
+        }
+    }
+}
+
+TEST(PictureWidePens, PenWiderThanAnyPictureCoversItWithoutStalling)
+{
+    // A ground-plane clearance at full slider and zoom: hundreds of
+    // thousands of pixels wide.
+    Picture pic(200, 100, kWhite);
+    pic.setDrawWidth(393205);
+    pic.line(-5000, 40, 5000, 60, kBlack);
+    pic.line(50, -5000, 60, 5000, kBlack);
+    pic.setFillStyle(kFillSolid);
+    pic.setFillColor(kBlack);
+    pic.circle(100, 50, 3, kBlack);
+    pic.filledBox(10, 10, 20, 20, kBlack);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{199, 0}, std::pair{0, 99}, std::pair{199, 99}})
+        EXPECT_EQ(pic.pixel(x, y), kBlack);
 }
