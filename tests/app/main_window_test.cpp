@@ -75,6 +75,35 @@ TEST(MainWindow, FirstStartWithoutSettingsThenQuitWithNo)
     EXPECT_EQ(ReadFileBytes(h.home / "NomsFich"), " 1 \r\n");
 }
 
+// Without a usable per-user folder (the start-up said so once) the editor
+// goes on with its start values, undoes within memory, and writes no
+// per-user file anywhere, not even in the current folder.
+TEST(MainWindow, WithoutAUserFolderNothingIsWrittenInItsPlace)
+{
+    const auto cwd = test::FreshFolder();
+    const auto boards = test::FreshFolder("-boards");
+    const auto fixture = boards / "fixture.ci";
+    EcritureCircuit(fixture, SmallBoard(), BoardSettings{});
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(cwd);
+    {
+        Harness h{std::filesystem::path()};
+        h.start(fixture.string());
+        EXPECT_TRUE(h.prompts->shown.empty()) << "no second message";
+        Board& board = h.window->board();
+        AppendRecord(board.TabPastRondes, board.NbPastRondes, RoundPad{10, 50, 3, 0});
+        h.window->ring().AvanceAnnulation(board, BoardSettings{});
+        h.window->menuItem("Annuler")->trigger();
+        EXPECT_EQ(board.NbPastRondes, 2) << "undo works within memory";
+        EXPECT_EQ(h.window->recentItems().size(), 1);
+        h.prompts->answers = {MessageAnswer::No};
+        h.window->Quitter();
+        EXPECT_TRUE(h.terminated);
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(cwd));
+}
+
 TEST(MainWindow, LanguageChangedInThePreferencesIsKeptForTheNextStart)
 {
     const auto home = test::FreshFolder();
