@@ -351,12 +351,18 @@ std::filesystem::path followLinks(std::filesystem::path path)
     throw FileError(cannotWrite(path, std::strerror(ELOOP)));
 }
 
-// A file without any write permission is read-only: it is not replaced.
-void refuseReadOnly(const std::filesystem::path& path)
+// Only a regular file is replaced, and only one that may be written: a
+// file without any write permission is read-only. A folder, FIFO or device
+// of that name stays as it is.
+void refuseUnwritable(const std::filesystem::path& path)
 {
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode))
+    if (::stat(path.c_str(), &existing) != 0)
         return;
+    if (S_ISDIR(existing.st_mode))
+        throw FileError(cannotWrite(path, std::strerror(EISDIR)));
+    if (!S_ISREG(existing.st_mode))
+        throw FileError(cannotWrite(path, "not a regular file"));
     if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
         throw FileError(cannotWrite(path, "the file is read-only"));
 }
@@ -461,7 +467,7 @@ void SetFlushObserver(FlushObserver observer) { flushObserver = observer; }
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes, Durability durability)
 {
     const std::filesystem::path target = followLinks(path);
-    refuseReadOnly(target);
+    refuseUnwritable(target);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     const std::filesystem::path temp = ReplacingTemporaryPath(target);
     Descriptor fd(createTemporary(temp, target));

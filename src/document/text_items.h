@@ -129,7 +129,7 @@ enum class Durability { Flushed, Unflushed };
 // target, so a failed write leaves any previous file intact. Flushed: the
 // temporary file is flushed to disk before the rename and the folder after
 // it. A symbolic link is written through to its target. A file without
-// write permission is refused. Throws FileError.
+// write permission, a folder, FIFO or device are refused. Throws FileError.
 void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                         Durability durability = Durability::Flushed);
 

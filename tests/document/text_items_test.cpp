@@ -183,19 +183,32 @@ TEST(WriteFileReplacing, WritesThroughASymbolicLinkToItsTarget)
     EXPECT_EQ(ReadFileBytes(target), "new");
 }
 
-TEST(WriteFileReplacing, RefusesAFileWithoutWritePermission)
+TEST(WriteFileReplacing, RefusesWhatMayNotBeReplaced)
 {
     const auto dir = test::scratchFolder("readonly");
-    const auto path = dir / "board.ci";
-    WriteFileReplacing(path, "kept");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-    try {
-        WriteFileReplacing(path, "lost");
-        ADD_FAILURE() << "a read-only file was replaced";
-    } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot write file " + path.string() + ": the file is read-only");
+    const auto readOnly = dir / "board.ci";
+    WriteFileReplacing(readOnly, "kept");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const auto folder = dir / "folder.ci";
+    std::filesystem::create_directory(folder);
+    const auto fifo = dir / "fifo.ci";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        std::string cause;
+    };
+    for (const Case& c : {Case{readOnly, "the file is read-only"}, Case{folder, std::strerror(EISDIR)},
+                          Case{fifo, "not a regular file"}}) {
+        try {
+            WriteFileReplacing(c.path, "lost");
+            ADD_FAILURE() << c.path << " was replaced";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write file " + c.path.string() + ": " + c.cause);
+        }
     }
-    EXPECT_EQ(ReadFileBytes(path), "kept");
+    EXPECT_EQ(ReadFileBytes(readOnly), "kept");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 std::vector<std::filesystem::path> flushed;
