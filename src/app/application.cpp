@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 
 #include "app/main_window.h"
@@ -34,12 +33,14 @@ int runEditor(int argc, char* argv[])
     if (manifest == ManifestCheck::Restart)
         return 0;
 
+    // Without a usable folder the editor says so once and keeps no per-user
+    // file; it never writes them anywhere else in its place.
     QString error;
-    QString home = pelkorHome(&error);
-    if (home.isEmpty()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Parvelonix 2008"), error);
-        home = QDir::currentPath();
-    }
+    const QString home = pelkorHome(&error);
+    if (home.isEmpty())
+        QMessageBox::warning(nullptr, QStringLiteral("Parvelonix 2008"),
+                             error + QStringLiteral("\nSettings, the recent-file list and undo steps will not be "
+                                                    "kept on disk in this session."));
 
     MainWindowOptions options;
     options.home = home.toStdString();

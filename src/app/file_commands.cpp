@@ -224,6 +224,28 @@ static bool OuvreCircuit(EditorContext& ctx)
 
 void Ouvrir(EditorContext& ctx) { OuvreCircuit(ctx); }
 
+// Writes the board under `nom`. The document takes that name only once the
+// write succeeded, so a failed Save As leaves later Saves on the old path.
+static bool EcritSous(EditorContext& ctx, const std::string& nom)
+{
+    Program& p = ctx.p;
+    Busy(ctx, true);
+    try {
+        EcritureCircuit(nom, ctx.board, CurrentBoardSettings(p));
+    } catch (const FileError& e) {
+        Busy(ctx, false);
+        ShowFileError(ctx, e.what());
+        Refresh(ctx);
+        return false;
+    }
+    Busy(ctx, false);
+    p.document.NomFichier = nom;
+    p.app.Caption = "Parvelonix 2008 " + p.document.NomFichier;
+    RedrawByView(ctx);
+    Refresh(ctx);
+    return true;
+}
+
 bool Enregistrer(EditorContext& ctx)
 {
     Program& p = ctx.p;
@@ -233,20 +255,7 @@ bool Enregistrer(EditorContext& ctx)
         Refresh(ctx);
         return false;
     }
-    Busy(ctx, true);
-    try {
-        EcritureCircuit(p.document.NomFichier, ctx.board, CurrentBoardSettings(p));
-    } catch (const FileError& e) {
-        Busy(ctx, false);
-        ShowFileError(ctx, e.what());
-        Refresh(ctx);
-        return false;
-    }
-    Busy(ctx, false);
-    p.app.Caption = "Parvelonix 2008 " + p.document.NomFichier;
-    RedrawByView(ctx);
-    Refresh(ctx);
-    return true;
+    return EcritSous(ctx, p.document.NomFichier);
 }
 
 bool EnregistrerSous(EditorContext& ctx)
@@ -257,8 +266,7 @@ bool EnregistrerSous(EditorContext& ctx)
     const std::string nom = ctx.prompts.saveFile(kFiltreCircuit, kFiltreCircuit);
     if (!NomChoisi(nom, kFiltreCircuit))
         return false;
-    p.document.NomFichier = nom;
-    return Enregistrer(ctx);
+    return EcritSous(ctx, nom);
 }
 
 void OuvreFichierRecent(EditorContext& ctx, int k)

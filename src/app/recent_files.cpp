@@ -101,11 +101,18 @@ std::string NomsFichText(const Program& p)
 
 void EcritureNomsFich(const Program& p, const std::filesystem::path& folder)
 {
+    if (folder.empty())
+        return;  // no usable per-user folder: the list lives for this run only
     WriteFileReplacing(folder / kRecentFileName, NomsFichText(p));
 }
 
 void LectureNomsFichDepuis(Program& p, std::string_view bytes)
 {
+    // A list saved as UTF-8 by a text editor starts with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool utf8 = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
+    if (utf8)
+        bytes.remove_prefix(kByteOrderMark.size());
     const std::vector<std::string_view> lines = SplitLines(bytes);
     if (lines.empty())
         return;
@@ -115,7 +122,8 @@ void LectureNomsFichDepuis(Program& p, std::string_view bytes)
     if (ec != std::errc() || end != first.data() + first.size())
         return;
     for (int i = 2; i <= n && static_cast<size_t>(i - 1) < lines.size(); ++i) {
-        const std::string path = Cp1252ToUtf8(lines[static_cast<size_t>(i - 1)]);
+        const std::string_view line = lines[static_cast<size_t>(i - 1)];
+        const std::string path = utf8 ? ValidUtf8(line) : Cp1252ToUtf8(line);
         if (!path.empty())
             AjoutFichierRecent(p, path);
     }
@@ -124,6 +132,8 @@ void LectureNomsFichDepuis(Program& p, std::string_view bytes)
 void LectureNomsFich(Program& p, const std::filesystem::path& folder)
 {
     p.app.NomsFichLu = true;
+    if (folder.empty())
+        return;
     try {
         LectureNomsFichDepuis(p, ReadFileBytes(folder / kRecentFileName));
     } catch (const FileError&) {

@@ -30,7 +30,8 @@ std::string EchangeFichierRecent(Program& p, int k);
 // items NbFichiers down to 2, each on its own line, CR LF line ends.
 std::string NomsFichText(const Program& p);
 
-// Writes folder/"NomsFich" through a temporary file. Throws FileError.
+// Writes folder/"NomsFich" through a temporary file. Throws FileError. An
+// empty folder (no usable per-user folder) writes nothing.
 void EcritureNomsFich(const Program& p, const std::filesystem::path& folder);
 
 // Adds the paths of folder/"NomsFich", oldest first, with the rule of

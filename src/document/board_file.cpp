@@ -134,9 +134,9 @@ void EcritureCircuit(const std::filesystem::path& path, const Board& board, cons
 void ParseBoardFile(std::string_view bytes, int relectureCi, Board& b, BoardSettings& s, BoardFileInfo& info)
 {
     ItemReader in(bytes);
-    const std::string_view header = in.rawText();
-    info.EnteteFichier = Cp1252ToUtf8(header);
-    const HeaderTests t = headerTests(header, relectureCi);
+    info.EnteteFichier = in.text();
+    // The tests count characters, which are bytes of the code page.
+    const HeaderTests t = headerTests(Utf8ToCp1252(info.EnteteFichier), relectureCi);
 
     // Count lines.
     b.NbPistes = in.counter();
@@ -199,7 +199,7 @@ bool hasRetryLayout(std::string_view bytes)
 {
     try {
         ItemReader probe(bytes);
-        return headerTests(probe.rawText(), 0).function;
+        return headerTests(Utf8ToCp1252(probe.text()), 0).function;
     } catch (const FileError&) {
         return false;
     }
@@ -214,7 +214,7 @@ BoardFileInfo LectureCircuitDepuis(std::string_view bytes, Board& board, BoardSe
         BoardSettings freshSettings;
         BoardFileInfo info;
         try {
-            ParseBoardFile(bytes, relecture, fresh, freshSettings, info);
+            ReportingMemoryFailure([&] { ParseBoardFile(bytes, relecture, fresh, freshSettings, info); });
         } catch (const FileError& e) {
             if (relecture == 0)
                 firstError = e.what();

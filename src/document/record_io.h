@@ -300,11 +300,18 @@ void forEachFileSection(B& b, F&& f)
     f(b.TabPolygones, b.NbPolygones);
 }
 
-// Refuses counts that the rest of a file cannot hold before any table is
-// sized for them: a number takes at least two bytes (digit and separator),
-// a text at least its line end.
+// Refuses counts before any table is sized for them, in two ways:
+//   - the rest of the file must be able to hold the records: a number takes
+//     at least two bytes (digit and separator), a text at least its line end;
+//   - the tables must fit a memory budget that grows with the file's size,
+//     so a file of N bytes never costs more than a small multiple of N. A
+//     record can be far larger in memory than in the file (a polygon of no
+//     point is two bytes there and holds room for 51 points).
 class SizeBudget {
 public:
+    static constexpr uint64_t kMemoryPerFileByte = 16;
+    static constexpr uint64_t kMemoryAllowance = uint64_t{1} << 20;
+
     explicit SizeBudget(ItemReader& in) : in_(in) {}
 
     template <class R>
@@ -312,6 +319,7 @@ public:
     {
         const ItemCount per = itemsPerRecord<R>(lay);
         need_ += static_cast<uint64_t>(counter - 1) * static_cast<uint64_t>(2 * per.numbers + per.texts);
+        memory_ += (static_cast<uint64_t>(counter) + 1) * sizeof(R);
     }
     void addNumbers(int32_t counter, int numbersPerRecord)
     {
@@ -321,11 +329,14 @@ public:
     {
         if (need_ > in_.remaining() + 1)
             in_.fail("Input past end of file: the counts need more records than the file holds");
+        if (memory_ > kMemoryPerFileByte * in_.size() + kMemoryAllowance)
+            in_.fail("Out of memory: the counts need more memory than a file of this size may take");
     }
 
 private:
     ItemReader& in_;
     uint64_t need_ = 0;
+    uint64_t memory_ = 0;
 };
 
 template <class R>

@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -94,6 +94,20 @@ std::string Utf8ToCp1252(std::string_view utf8)
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();)
         out += cp1252Byte(decodeUtf8(utf8, i));
+    return out;
+}
+
+std::string ValidUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t start = i;
+        if (decodeUtf8(bytes, i) == 0xFFFD)
+            out += "\xEF\xBF\xBD";
+        else
+            out.append(bytes.substr(start, i - start));
+    }
     return out;
 }
 
@@ -252,69 +266,226 @@ std::string_view ItemReader::rawText()
     return text;
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path)
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+FlushObserver flushObserver = nullptr;
+
+// Closes a descriptor when the scope ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+std::string cannotRead(const std::filesystem::path& path) { return "Cannot read file: " + path.string(); }
+
+std::string cannotWrite(const std::filesystem::path& path, const std::string& cause)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw FileError("File not found: " + path.string());
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size < 0)
-        throw FileError("Cannot read file: " + path.string());
-    bytes.resize(static_cast<size_t>(size));
-    in.seekg(0, std::ios::beg);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in)
-        throw FileError("Cannot read file: " + path.string());
-    return bytes;
+    return "Cannot write file " + path.string() + ": " + cause;
 }
 
-void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes)
+// Reads to the end, growing with what actually arrives.
+std::string readAll(int fd, const std::filesystem::path& path)
 {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string tempLeaf = ".";
-    tempLeaf += path.filename().string();
-    tempLeaf += ".XXXXXX";
-    std::string pattern = (folder / tempLeaf).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        throw FileError("Cannot create file " + path.string() + ": " + std::strerror(errno));
-    const std::string tempName = pattern;
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError(cannotRead(path) + ": " + std::strerror(errno));
+        }
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+bool flush(int fd, const std::filesystem::path& what)
+{
+    int rc;
+    do
+        rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    if (rc == 0 && flushObserver)
+        flushObserver(what);
+    return rc == 0;
+}
+
+// Makes the rename itself durable. Some file systems cannot flush a folder;
+// the file is in place by then, so that is not an error.
+void flushFolder(const std::filesystem::path& folder)
+{
+    const Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        flush(fd.get(), folder);
+}
+
+// The file a path finally names: a save through a symbolic link replaces
+// the link's target, not the link.
+std::filesystem::path followLinks(std::filesystem::path path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(path, ec))
+            return path;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    throw FileError(cannotWrite(path, std::strerror(ELOOP)));
+}
+
+// Only a regular file is replaced, and only one that may be written: a
+// file without any write permission is read-only. A folder, FIFO or device
+// of that name stays as it is.
+void refuseUnwritable(const std::filesystem::path& path)
+{
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) != 0)
+        return;
+    if (S_ISDIR(existing.st_mode))
+        throw FileError(cannotWrite(path, std::strerror(EISDIR)));
+    if (!S_ISREG(existing.st_mode))
+        throw FileError(cannotWrite(path, "not a regular file"));
+    if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)
+        throw FileError(cannotWrite(path, "the file is read-only"));
+}
+
+int createTemporary(const std::filesystem::path& temp, const std::filesystem::path& target)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
+        // Left by an interrupted save of the same file.
+        ::unlink(temp.c_str());
+    }
+    throw FileError("Cannot create file " + target.string() + ": " + std::strerror(errno));
+}
+
+void writeAll(int fd, std::string_view bytes)
+{
     size_t done = 0;
-    bool ok = true;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            ok = false;
-            break;
+            throw std::system_error(errno, std::generic_category());
         }
         done += static_cast<size_t>(n);
     }
-    const int writeErrno = errno;
-    // Keep the permissions of the file being replaced; a new file gets the
-    // usual ones rather than mkstemp's 0600.
+}
+
+// Keep the permissions of the file being replaced; a new file gets the
+// usual ones rather than the temporary file's 0600.
+void takePermissions(int fd, const std::filesystem::path& target)
+{
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0) {
+    if (::stat(target.c_str(), &existing) == 0) {
         ::fchmod(fd, existing.st_mode & 07777);
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
-    if (::close(fd) != 0 && ok)
-        ok = false;
-    if (!ok) {
-        ::unlink(tempName.c_str());
-        throw FileError("Cannot write file " + path.string() + ": " + std::strerror(writeErrno));
+}
+
+}  // namespace
+
+ItemReader::ItemReader(std::string_view bytes) : data_(bytes)
+{
+    if (data_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        pos_ = kByteOrderMark.size();
+        utf8_ = true;
     }
-    if (::rename(tempName.c_str(), path.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(tempName.c_str());
-        throw FileError("Cannot write file " + path.string() + ": " + std::strerror(e));
+}
+
+std::string ItemReader::text()
+{
+    const std::string_view raw = rawText();
+    return utf8_ ? ValidUtf8(raw) : Cp1252ToUtf8(raw);
+}
+
+std::string ReadFailureMessage(const std::filesystem::path& path, int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "File not found: " + path.string();
+    case EACCES:
+    case EPERM:
+        return "Permission denied: " + path.string();
+    default:
+        return cannotRead(path) + ": " + std::strerror(error);
     }
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path)
+{
+    // Only a regular file is opened: a folder or device is refused at once,
+    // and a FIFO opened without blocking is refused by its type below.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw FileError(ReadFailureMessage(path, errno));
+    if (!S_ISREG(info.st_mode))
+        throw FileError(cannotRead(path));
+    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        throw FileError(ReadFailureMessage(path, errno));
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw FileError(cannotRead(path));
+    return ReportingMemoryFailure([&] { return readAll(fd.get(), path); });
+}
+
+std::filesystem::path ReplacingTemporaryPath(const std::filesystem::path& path)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    return folder / ("." + path.filename().string() + ".saving");
+}
+
+void SetFlushObserver(FlushObserver observer) { flushObserver = observer; }
+
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes, Durability durability)
+{
+    const std::filesystem::path target = followLinks(path);
+    refuseUnwritable(target);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const std::filesystem::path temp = ReplacingTemporaryPath(target);
+    Descriptor fd(createTemporary(temp, target));
+    try {
+        writeAll(fd.get(), bytes);
+        takePermissions(fd.get(), target);
+        if (durability == Durability::Flushed && !flush(fd.get(), temp))
+            throw std::system_error(errno, std::generic_category());
+        if (::close(fd.release()) != 0)
+            throw std::system_error(errno, std::generic_category());
+        if (::rename(temp.c_str(), target.c_str()) != 0)
+            throw std::system_error(errno, std::generic_category());
+    } catch (const std::system_error& e) {
+        ::unlink(temp.c_str());
+        throw FileError(cannotWrite(target, std::strerror(e.code().value())));
+    }
+    if (durability == Durability::Flushed)
+        flushFolder(folder);
 }
 
 }  // namespace pelkor

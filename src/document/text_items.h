@@ -6,11 +6,14 @@
 //   - a text stands alone on its line, without quotes;
 //   - lines end with CR LF;
 //   - the files are Windows-1252; the program's strings are UTF-8.
-// The reader takes items in sequence whatever the line breaks.
+// The reader takes items in sequence whatever the line breaks. A file that
+// starts with a UTF-8 byte-order mark was saved as UTF-8 by a text editor:
+// the mark is skipped and its texts are read as UTF-8.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +30,8 @@ public:
 // Windows-1252 <-> UTF-8. Characters with no Windows-1252 form become '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);
+// UTF-8 bytes as they stand, each malformed sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view bytes);
 
 // Rounds half to even, then checks the result fits [lo, hi]; false when not.
 bool RoundToRange(double value, int64_t lo, int64_t hi, int64_t& out);
@@ -54,7 +59,7 @@ private:
 
 class ItemReader {
 public:
-    explicit ItemReader(std::string_view bytes) : data_(bytes) {}
+    explicit ItemReader(std::string_view bytes);
 
     // A number item, which must be a whole decimal number within [lo, hi].
     int64_t number(int64_t lo, int64_t hi);
@@ -63,16 +68,21 @@ public:
     // A counter: at least 1 (an empty table), at most what an int32 holds.
     int32_t counter();
 
-    // A text item, returned as raw Windows-1252 bytes.
+    // A text item, returned as the file's own bytes.
     std::string_view rawText();
     // A text item converted to UTF-8.
-    std::string text() { return Cp1252ToUtf8(rawText()); }
+    std::string text();
+
+    // True when the file is UTF-8 (it started with a byte-order mark).
+    bool utf8() const { return utf8_; }
 
     // True when only blanks and line ends remain.
     bool atEndIgnoringBlanks();
 
     // Bytes not yet read; used to refuse counts the file cannot hold.
     size_t remaining() const { return data_.size() - pos_; }
+    // Size of the whole file; bounds the memory its counts may claim.
+    size_t size() const { return data_.size(); }
     // Line of the reading position, from 1, for messages.
     int line() const { return line_; }
 
@@ -86,13 +96,50 @@ private:
     std::string_view data_;
     size_t pos_ = 0;
     int line_ = 1;
+    bool utf8_ = false;
 };
 
-// Reads a whole file; throws FileError with a clear message.
+// Makes a memory failure while reading outside bytes a FileError, so that
+// every caller that handles a file it cannot read handles this one too and
+// keeps the board it had.
+template <class F>
+decltype(auto) ReportingMemoryFailure(F&& read)
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        throw FileError("Out of memory");
+    } catch (const std::length_error&) {
+        throw FileError("Out of memory");
+    }
+}
+
+// Reads a whole regular file; throws FileError with a clear message. A
+// folder, FIFO or device is refused without being read, and never blocks.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
+// The message for a file that could not be opened for reading, by errno.
+std::string ReadFailureMessage(const std::filesystem::path& path, int error);
+
+// Whether a replacing write must reach the disk before it returns. The files
+// a user keeps do; scratch files of the session (undo snapshots) need not.
+enum class Durability { Flushed, Unflushed };
+
 // Writes a file through a temporary file in the same folder renamed over the
-// target, so a failed write leaves any previous file intact. Throws FileError.
-void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
+// target, so a failed write leaves any previous file intact. Flushed: the
+// temporary file is flushed to disk before the rename and the folder after
+// it. A symbolic link is written through to its target. A file without
+// write permission, a folder, FIFO or device are refused. Throws FileError.
+void WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes,
+                        Durability durability = Durability::Flushed);
+
+// The temporary file WriteFileReplacing uses for `path`; one left by an
+// interrupted save is replaced, and so removed, by the next save.
+std::filesystem::path ReplacingTemporaryPath(const std::filesystem::path& path);
+
+// Sees every flush to disk of WriteFileReplacing (the file, then its
+// folder); for tests. Null: none.
+using FlushObserver = void (*)(const std::filesystem::path& flushed);
+void SetFlushObserver(FlushObserver observer);
 
 }  // namespace pelkor

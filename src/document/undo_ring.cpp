@@ -101,14 +101,28 @@ std::filesystem::path UndoRing::SlotPath(int slot) const
 
 bool UndoRing::writeSlot(int slot, const std::string& text)
 {
+    const auto i = static_cast<size_t>(slot);
     try {
-        WriteFileReplacing(SlotPath(slot), text);
-        written_[static_cast<size_t>(slot)] = fingerprint(text);
+        if (folder_.empty())
+            kept_[i] = text;
+        else
+            WriteFileReplacing(SlotPath(slot), text, Durability::Unflushed);
+        written_[i] = fingerprint(text);
         return true;
     } catch (const FileError&) {
-        written_[static_cast<size_t>(slot)].reset();
+        written_[i].reset();
+        return false;
+    } catch (const std::bad_alloc&) {
+        written_[i].reset();
         return false;
     }
+}
+
+std::string UndoRing::readSlot(int slot) const
+{
+    if (folder_.empty())
+        return kept_[static_cast<size_t>(slot)];
+    return ReadFileBytes(SlotPath(slot));
 }
 
 void UndoRing::EnregistreAnnulation(const Board& board, const BoardSettings& settings)
@@ -150,12 +164,12 @@ bool UndoRing::restoreSlot(int slot, Board& board, BoardSettings& settings, std:
     if (!expected)
         return false;
     try {
-        const std::string bytes = ReadFileBytes(SlotPath(slot));
+        const std::string bytes = readSlot(slot);
         if (fingerprint(bytes) != *expected)
             return false;
         Board fresh;
         BoardSettings freshSettings;
-        std::string header = ParseSnapshot(bytes, fresh, freshSettings);
+        std::string header = ReportingMemoryFailure([&] { return ParseSnapshot(bytes, fresh, freshSettings); });
         fresh.renumbering = board.renumbering + 1;
         board = std::move(fresh);
         settings = freshSettings;

@@ -24,6 +24,8 @@ std::string ParseSnapshot(std::string_view bytes, Board& board, BoardSettings& s
 
 class UndoRing {
 public:
+    // An empty folder keeps the snapshots in memory: the per-user folder
+    // could not be used, and nothing is written elsewhere in its place.
     explicit UndoRing(std::filesystem::path folder);
 
     // The current slot, 1 to 9, or 0 before anything was recorded.
@@ -51,6 +53,7 @@ public:
 
 private:
     bool writeSlot(int slot, const std::string& text);
+    std::string readSlot(int slot) const;
     bool restoreSlot(int slot, Board& board, BoardSettings& settings, std::string& enteteFichier);
 
     std::filesystem::path folder_;
@@ -59,6 +62,7 @@ private:
     // one (never written, failed write, or changed by someone else) is never
     // restored.
     std::array<std::optional<uint64_t>, 10> written_{};
+    std::array<std::string, 10> kept_{};  // the slots when there is no folder
 };
 
 }  // namespace pelkor

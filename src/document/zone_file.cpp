@@ -118,12 +118,15 @@ void EcritureZone(const std::filesystem::path& path, const Board& board, std::sp
     WriteFileReplacing(path, text);
 }
 
-std::string InsereZoneDepuis(std::string_view bytes, Board& board, int32_t deplacementX, int32_t deplacementY,
-                             int16_t rayonSubD)
+namespace {
+
+std::string insereZone(std::string_view bytes, Board& board, int32_t deplacementX, int32_t deplacementY,
+                       int16_t rayonSubD)
 {
     ItemReader in(bytes);
-    const std::string_view header = in.rawText();
-    const VersionTests t = versionTests(header);
+    std::string header = in.text();
+    // The tests count characters, which are bytes of the code page.
+    const VersionTests t = versionTests(Utf8ToCp1252(header));
 
     // The file's counts go into the counters of a scratch board that only
     // holds the zone; it is appended to the board once all of it is read.
@@ -185,7 +188,15 @@ std::string InsereZoneDepuis(std::string_view bytes, Board& board, int32_t depla
     appendAll(board.TabRect, board.NbRect, zone.TabRect, zone.NbRect);
     appendAll(board.TabSurfTri, board.NbSurfTri, zone.TabSurfTri, zone.NbSurfTri);
     appendAll(board.TabPolygones, board.NbPolygones, zone.TabPolygones, zone.NbPolygones);
-    return Cp1252ToUtf8(header);
+    return header;
+}
+
+}  // namespace
+
+std::string InsereZoneDepuis(std::string_view bytes, Board& board, int32_t deplacementX, int32_t deplacementY,
+                             int16_t rayonSubD)
+{
+    return ReportingMemoryFailure([&] { return insereZone(bytes, board, deplacementX, deplacementY, rayonSubD); });
 }
 
 std::string LectureFichierZone(const std::filesystem::path& path, Board& board, int32_t deplacementX,

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -36,6 +37,10 @@ QString pelkorHome(QString* error)
             return {};
         }
         QFile::setPermissions(path, kPrivate);
+    } else if (!QFileInfo(path).isWritable()) {
+        if (error)
+            *error = QStringLiteral("Cannot write into the folder %1").arg(path);
+        return {};
     } else if (!fromEnv) {
         // Our own default folder holds the settings and undo snapshots: keep
         // it private even when something loosened it.

@@ -9,7 +9,8 @@ namespace pelkor {
 // "Ct1".."Ct9". It is the value of the environment variable PELKOR_HOME when
 // that is set and not empty, else a private folder "Pelkor" under the user's
 // data location. The folder is created with mode 0700 when missing.
-// Returns an empty string (and sets *error) when it cannot be created.
+// Returns an empty string (and sets *error) when it cannot be created or
+// written into.
 QString pelkorHome(QString* error = nullptr);
 
 // pelkorHome() + "/" + name (empty when the folder is not available).

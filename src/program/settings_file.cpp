@@ -383,6 +383,8 @@ SettingsResult WriteLanguageChoice(const LanguageState& l, const std::filesystem
 
 SettingsResult LectureIni(Program& p, const std::filesystem::path& folder)
 {
+    if (folder.empty())
+        return {};  // no usable per-user folder: the start values stand
     ReadLanguageChoice(p.language, folder);
     std::string text;
     try {
@@ -398,6 +400,8 @@ SettingsResult EcritureIni(Program& p, const std::filesystem::path& folder,
 {
     if (normalWindow)
         TakeWindowPlacement(p.settings, *normalWindow);
+    if (folder.empty())
+        return {};  // no usable per-user folder: nothing is kept
     SettingsResult result = WriteReplacing(folder / kSettingsFileName, SettingsText(p));
     if (!result)
         return result;

@@ -32,6 +32,9 @@ struct SettingsResult {
     explicit operator bool() const { return ok; }
 };
 
+// An empty folder stands for a per-user folder that cannot be used: nothing
+// is read (the start values stand) and nothing is written.
+//
 // Reads the language choice, then the 23 values from folder/"Pelkor8.ini",
 // then corrects them. Fails when the file is missing, holds fewer than 23
 // values, or line 14 or 19 is not a number of its size; the values read

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "app/file_commands.h"
 #include "app/recent_files.h"
 #include "context_fixture.h"
@@ -141,6 +143,44 @@ TEST(FileCommands, SaveAndSaveAs)
     f.p.document.NomFichier = (f.home / "no-such-folder" / "x.ci").string();
     EXPECT_FALSE(Enregistrer(f.ctx));
     EXPECT_EQ(f.prompts.shown.size(), 1u);
+}
+
+TEST(FileCommands, AFailedSaveAsKeepsTheDocumentName)
+{
+    ContextFixture f;
+    f.board = SmallBoard();
+    const auto path = WriteBoard(f.home / "kept.ci", f.board);
+    f.p.document.NomFichier = path.string();
+    f.prompts.files = {(f.home / "no-such-folder" / "x.ci").string()};
+    EXPECT_FALSE(EnregistrerSous(f.ctx));
+    EXPECT_EQ(f.prompts.shown.size(), 1u);
+    EXPECT_EQ(f.p.document.NomFichier, path.string());
+    AppendRecord(f.board.TabPistes, f.board.NbPistes, Track{0, 0, 10, 10, 1, 0});
+    EXPECT_TRUE(Enregistrer(f.ctx)) << "the next Save goes to the old path";
+    EXPECT_EQ(ReadFileBytes(path), BoardFileText(f.board, CurrentBoardSettings(f.p)));
+}
+
+// A folder, a FIFO or a device named as a board is refused at once with
+// the message of a file that cannot be read; the open board stays.
+TEST(FileCommands, OpeningWhatIsNotAFileKeepsTheBoard)
+{
+    ContextFixture f;
+    f.board = SmallBoard();
+    f.p.document.NomFichier = "/boards/current.ci";
+    const auto folder = f.home / "folder.ci";
+    std::filesystem::create_directory(folder);
+    const auto fifo = f.home / "fifo.ci";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& path : {folder, fifo}) {
+        AjoutFichierRecent(f.p, path.string());
+        OuvreFichierRecent(f.ctx, 2);
+        ASSERT_FALSE(f.prompts.shown.empty());
+        EXPECT_EQ(f.prompts.shown.back().text, "Cannot read file: " + path.string());
+        OuvreLigneCommande(f.ctx, path.string());
+        EXPECT_EQ(f.prompts.shown.back().text, "Cannot read file: " + path.string());
+    }
+    EXPECT_EQ(f.board.NbPastRondes, 3);
+    EXPECT_EQ(f.p.document.NomFichier, "/boards/current.ci");
 }
 
 TEST(FileCommands, EraseEmptiesExactlyTheChosenTables)

@@ -21,6 +21,7 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/menu_style.h"
+#include "app/recent_files.h"
 #include "app_test_support.h"
 #include "window_harness.h"
 #include "document/board_file.h"
@@ -73,6 +74,51 @@ TEST(MainWindow, FirstStartWithoutSettingsThenQuitWithNo)
     EXPECT_EQ(h.prompts->shown.back().title, "Exit") << "Texte(68) in English";
     EXPECT_TRUE(std::filesystem::exists(h.home / "Pelkor8.ini"));
     EXPECT_EQ(ReadFileBytes(h.home / "NomsFich"), " 1 \r\n");
+}
+
+// Per-user files that are folders are files that cannot be read: the
+// start-up reports the settings file and goes on.
+TEST(MainWindow, PerUserFilesThatAreFoldersAreRefusedAtStart)
+{
+    const auto home = test::FreshFolder();
+    for (const char* name : {"Pelkor8.ini", "Pelkor8.lng", "NomsFich"})
+        std::filesystem::create_directory(home / name);
+    Harness h(home);
+    h.window->Demarrage("");
+    ASSERT_EQ(h.prompts->shown.size(), 1u);
+    EXPECT_EQ(h.prompts->shown[0].text, "Cannot read file: " + (home / "Pelkor8.ini").string());
+    EXPECT_EQ(h.prompts->shown[0].title, "File ini error");
+    EXPECT_NO_THROW(LectureNomsFich(h.p(), home));
+    EXPECT_TRUE(h.window->recentItems().isEmpty());
+}
+
+// Without a usable per-user folder (the start-up said so once) the editor
+// goes on with its start values, undoes within memory, and writes no
+// per-user file anywhere, not even in the current folder.
+TEST(MainWindow, WithoutAUserFolderNothingIsWrittenInItsPlace)
+{
+    const auto cwd = test::FreshFolder();
+    const auto boards = test::FreshFolder("-boards");
+    const auto fixture = boards / "fixture.ci";
+    EcritureCircuit(fixture, SmallBoard(), BoardSettings{});
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(cwd);
+    {
+        Harness h{std::filesystem::path()};
+        h.start(fixture.string());
+        EXPECT_TRUE(h.prompts->shown.empty()) << "no second message";
+        Board& board = h.window->board();
+        AppendRecord(board.TabPastRondes, board.NbPastRondes, RoundPad{10, 50, 3, 0});
+        h.window->ring().AvanceAnnulation(board, BoardSettings{});
+        h.window->menuItem("Annuler")->trigger();
+        EXPECT_EQ(board.NbPastRondes, 2) << "undo works within memory";
+        EXPECT_EQ(h.window->recentItems().size(), 1);
+        h.prompts->answers = {MessageAnswer::No};
+        h.window->Quitter();
+        EXPECT_TRUE(h.terminated);
+    }
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(cwd));
 }
 
 TEST(MainWindow, LanguageChangedInThePreferencesIsKeptForTheNextStart)

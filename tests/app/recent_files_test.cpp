@@ -83,6 +83,8 @@ TEST(RecentFiles, DamagedOrMissingListsAddWhatCanBeRead)
         {" 4 \r\n/a.ci\r\n/b.ci\r\n", {"/b.ci", "/a.ci"}},     // runs out early
         {" 3 \r\n/a.ci\r\n\r\n/c.ci\r\n", {"/a.ci"}},          // an empty path is skipped
         {" 2 \n/unix-ends.ci\n", {"/unix-ends.ci"}},
+        {" 2 \r\n/caf\xE9.ci\r\n", {"/caf\xC3\xA9.ci"}},
+        {"\xEF\xBB\xBF 2 \r\n/caf\xC3\xA9.ci\r\n", {"/caf\xC3\xA9.ci"}},  // saved as UTF-8 with its mark
     };
     for (const Case& c : cases) {
         Program p = EmptyMenu();

@@ -316,6 +316,48 @@ TEST(BoardFile, DamagedFilesAreRefusedAndTheBoardKept)
     expectRefusedAndUnchanged(replaced(" 10 \r\n", " 0 \r\n"), "a grid step of 0");
 }
 
+// A file of "1," polygons: two bytes of file each, room for 51 points each
+// in memory.
+std::string polygonsOfNoPoint(int polygons)
+{
+    std::string file = crlf({"Parvelonix 2008", kOne + kOne + kOne + kOne + kOne + " 1 ", kOne + kOne + " 1 ",
+                             kOne + kOne + kOne + kOne + " 10 ", kOne + kThree + kThree + kThree + " 1 ",
+                             kOne + " " + std::to_string(polygons + 1) + " "});
+    for (int i = 0; i < polygons; ++i)
+        file += "1,";
+    return file;
+}
+
+TEST(BoardFile, MemoryStaysWithinASmallMultipleOfTheFileSize)
+{
+    Board few;
+    BoardSettings s;
+    LectureCircuitDepuis(polygonsOfNoPoint(100), few, s);
+    EXPECT_EQ(few.NbPolygones, 101);
+
+    const std::string many = polygonsOfNoPoint(20000);
+    expectRefusedAndUnchanged(many, "twenty thousand polygons of no point");
+    Board b;
+    try {
+        LectureCircuitDepuis(many, b, s);
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Out of memory", 0), 0u) << e.what();
+    }
+}
+
+TEST(BoardFile, AByteOrderMarkIsSkippedAndTheFileReadAsUtf8)
+{
+    std::string utf8 = oneOfEachFile();
+    utf8.replace(utf8.find("4.7\xB5"), 4, "4.7\xC2\xB5");
+    Board plain, marked;
+    BoardSettings s;
+    LectureCircuitDepuis(oneOfEachFile(), plain, s);
+    const BoardFileInfo info = LectureCircuitDepuis("\xEF\xBB\xBF" + utf8, marked, s);
+    EXPECT_EQ(info.EnteteFichier, "Parvelonix 2008");
+    EXPECT_EQ(test::fingerprint(marked), test::fingerprint(plain)) << "the same board, not an older layout";
+    EXPECT_EQ(marked.TabTextes[1].text, "4.7\xC2\xB5");
+}
+
 TEST(BoardFile, ReadingAFileReplacesOnlyOnSuccess)
 {
     const auto dir = test::scratchFolder("board-read");

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "doc_test_util.h"
 
 namespace pelkor {
@@ -99,6 +106,136 @@ TEST(WriteFileReplacing, FailureKeepsThePreviousFile)
     for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir))
         ++files;
     EXPECT_EQ(files, 1);
+}
+
+TEST(ItemReader, AByteOrderMarkIsSkippedAndTheTextsAreReadAsUtf8)
+{
+    ItemReader marked("\xEF\xBB\xBF" "4.7\xC2\xB5,\xE2\x82\xAC\xFF\r\n 12 ");
+    EXPECT_TRUE(marked.utf8());
+    EXPECT_EQ(marked.text(), "4.7\xC2\xB5");
+    EXPECT_EQ(marked.text(), "\xE2\x82\xAC\xEF\xBF\xBD") << "a malformed byte becomes U+FFFD";
+    EXPECT_EQ(marked.int16(), 12);
+
+    ItemReader plain("4.7\xB5\r\n");
+    EXPECT_FALSE(plain.utf8());
+    EXPECT_EQ(plain.text(), "4.7\xC2\xB5");
+}
+
+// Only regular files are read: anything else is refused at once, without
+// blocking and without sizing a buffer from what a seek answers.
+TEST(ReadFileBytes, RefusesWhatIsNotARegularFile)
+{
+    const auto dir = test::scratchFolder("special");
+    const auto folder = dir / "board.ci";
+    std::filesystem::create_directory(folder);
+    const auto fifo = dir / "pipe.ci";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {folder, fifo, std::filesystem::path("/dev/zero")}) {
+        try {
+            ReadFileBytes(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot read file: " + path.string());
+        }
+    }
+    const auto link = dir / "link.ci";
+    std::ofstream(dir / "real.ci", std::ios::binary) << "abc";
+    std::filesystem::create_symlink(dir / "real.ci", link);
+    EXPECT_EQ(ReadFileBytes(link), "abc") << "a link to a regular file is that file";
+}
+
+TEST(ReadFileBytes, ReportsTheRealCause)
+{
+    EXPECT_EQ(ReadFailureMessage("/b/x.ci", ENOENT), "File not found: /b/x.ci");
+    EXPECT_EQ(ReadFailureMessage("/b/x.ci", EACCES), "Permission denied: /b/x.ci");
+    EXPECT_EQ(ReadFailureMessage("/b/x.ci", EIO), "Cannot read file: /b/x.ci: " + std::string(std::strerror(EIO)));
+
+    const auto dir = test::scratchFolder("cause");
+    try {
+        ReadFileBytes(dir / "missing.ci");
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "File not found: " + (dir / "missing.ci").string());
+    }
+    if (::geteuid() == 0)
+        return;  // permissions do not stop the superuser
+    const auto locked = dir / "locked.ci";
+    std::ofstream(locked) << "x";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    try {
+        ReadFileBytes(locked);
+        ADD_FAILURE();
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Permission denied: " + locked.string());
+    }
+}
+
+TEST(WriteFileReplacing, WritesThroughASymbolicLinkToItsTarget)
+{
+    const auto dir = test::scratchFolder("link");
+    std::filesystem::create_directory(dir / "boards");
+    const auto target = dir / "boards" / "board.ci";
+    WriteFileReplacing(target, "old");
+    const auto link = dir / "board.ci";
+    std::filesystem::create_symlink("boards/board.ci", link);
+    WriteFileReplacing(link, "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(target), "new");
+}
+
+TEST(WriteFileReplacing, RefusesWhatMayNotBeReplaced)
+{
+    const auto dir = test::scratchFolder("readonly");
+    const auto readOnly = dir / "board.ci";
+    WriteFileReplacing(readOnly, "kept");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const auto folder = dir / "folder.ci";
+    std::filesystem::create_directory(folder);
+    const auto fifo = dir / "fifo.ci";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::filesystem::path path;
+        std::string cause;
+    };
+    for (const Case& c : {Case{readOnly, "the file is read-only"}, Case{folder, std::strerror(EISDIR)},
+                          Case{fifo, "not a regular file"}}) {
+        try {
+            WriteFileReplacing(c.path, "lost");
+            ADD_FAILURE() << c.path << " was replaced";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot write file " + c.path.string() + ": " + c.cause);
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(readOnly), "kept");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+std::vector<std::filesystem::path> flushed;
+void recordFlush(const std::filesystem::path& p) { flushed.push_back(p); }
+
+TEST(WriteFileReplacing, FlushesFileAndFolderUnlessAskedNotTo)
+{
+    const auto dir = test::scratchFolder("durable");
+    const auto path = dir / "board.ci";
+    flushed.clear();
+    SetFlushObserver(recordFlush);
+    WriteFileReplacing(path, "kept");
+    WriteFileReplacing(dir / "Ct1", "scratch", Durability::Unflushed);
+    SetFlushObserver(nullptr);
+    EXPECT_EQ(flushed, (std::vector<std::filesystem::path>{ReplacingTemporaryPath(path), dir}))
+        << "the data before the rename, the folder after it, and nothing for scratch files";
+}
+
+TEST(WriteFileReplacing, TheNextSaveRemovesWhatAnInterruptedSaveLeft)
+{
+    const auto dir = test::scratchFolder("leftover");
+    const auto path = dir / "board.ci";
+    std::ofstream(ReplacingTemporaryPath(path), std::ios::binary) << "half a bo";
+    WriteFileReplacing(path, "whole board");
+    EXPECT_EQ(ReadFileBytes(path), "whole board");
+    EXPECT_FALSE(std::filesystem::exists(ReplacingTemporaryPath(path)));
+    EXPECT_EQ(ReplacingTemporaryPath(path).parent_path(), dir) << "renamed within its folder";
 }
 
 }  // namespace

@@ -167,5 +167,42 @@ TEST(UndoRing, UnreadableOrUnwritableSlotsLeaveTheBoardAlone)
     EXPECT_EQ(tracks(b), 6);
 }
 
+// Without a per-user folder the steps are kept in memory, and no file is
+// written anywhere in its place.
+TEST(UndoRing, WithoutAFolderStepsStayInMemory)
+{
+    const auto cwd = test::scratchFolder("ring-memory");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(cwd);
+    UndoRing ring{std::filesystem::path()};
+    BoardSettings s;
+    ring.EnregistreOuverture(boardWithTracks(1), s);
+    ring.AvanceAnnulation(boardWithTracks(2), s);
+    Board b = boardWithTracks(2);
+    std::string header;
+    EXPECT_TRUE(ring.AnnuleEtape(b, s, header));
+    EXPECT_EQ(tracks(b), 1);
+    EXPECT_TRUE(ring.RetablitEtape(b, s, header));
+    EXPECT_EQ(tracks(b), 2);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(cwd));
+}
+
+// A slot that is a folder is neither written nor read, and nothing escapes.
+TEST(UndoRing, ASlotThatIsAFolderIsSimplyUnavailable)
+{
+    const auto dir = test::scratchFolder("ring-folder");
+    UndoRing ring(dir);
+    BoardSettings s;
+    ring.AvanceAnnulation(boardWithTracks(1), s);
+    ring.AvanceAnnulation(boardWithTracks(2), s);
+    std::filesystem::remove(ring.SlotPath(1));
+    std::filesystem::create_directory(ring.SlotPath(1));
+    Board b = boardWithTracks(6);
+    std::string header;
+    EXPECT_FALSE(ring.AnnuleEtape(b, s, header));
+    EXPECT_EQ(tracks(b), 6);
+}
+
 }  // namespace
 }  // namespace pelkor

@@ -152,6 +152,20 @@ TEST(ZoneFile, OlderVersionsOmitWhatTheirDigitsSay)
     EXPECT_EQ(b.NbSubD, 2);
 }
 
+TEST(ZoneFile, AByteOrderMarkIsSkippedAndTheFileReadAsUtf8)
+{
+    Board source = test::oneOfEach();
+    const std::string file = ZoneFileText(source, everything(source), 0, 0);
+    std::string utf8 = file;
+    utf8.replace(utf8.find("4.7\xB5"), 4, "4.7\xC2\xB5");
+    Board plain, marked;
+    EffaceTout(plain);
+    EffaceTout(marked);
+    EXPECT_EQ(InsereZoneDepuis(file, plain, 0, 0, 4), "Parvelonix 2008");
+    EXPECT_EQ(InsereZoneDepuis("\xEF\xBB\xBF" + utf8, marked, 0, 0, 4), "Parvelonix 2008");
+    EXPECT_EQ(test::fingerprint(marked), test::fingerprint(plain)) << "the same zone, not an older version";
+}
+
 TEST(ZoneFile, DamagedOrUnfittingFilesLeaveTheBoardUnchanged)
 {
     Board source = test::oneOfEach();

@@ -61,10 +61,12 @@ TEST(HomeFolder, ReportsAFolderThatCannotBeMade)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QByteArray old = qgetenv("PELKOR_HOME");
-    qputenv("PELKOR_HOME", (tmp.path() + "/file/sub").toLocal8Bit());
-    QString error;
-    EXPECT_TRUE(pelkorHome(&error).isEmpty());
-    EXPECT_FALSE(error.isEmpty());
+    for (const QString& unusable : {tmp.path() + "/file/sub", tmp.path() + "/file"}) {
+        qputenv("PELKOR_HOME", unusable.toLocal8Bit());
+        QString error;
+        EXPECT_TRUE(pelkorHome(&error).isEmpty()) << unusable.toStdString();
+        EXPECT_FALSE(error.isEmpty());
+    }
     qputenv("PELKOR_HOME", old);
 }
 
