@@ -27,6 +27,8 @@ public:
 // Windows-1252 <-> UTF-8. Characters with no Windows-1252 form become '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);
+// The Windows-1252 code of one character, or -1 when it has none.
+int Cp1252Code(char32_t c);
 
 // Rounds half to even, then checks the result fits [lo, hi]; false when not.
 bool RoundToRange(double value, int64_t lo, int64_t hi, int64_t& out);
