@@ -20,9 +20,11 @@ protected:
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
+        // Keys go to the focused widget, so a button that receives one has
+        // the focus. A default or auto-default button answers Return by
+        // itself.
         auto* button = qobject_cast<QPushButton*>(watched);
-        // A default or auto-default button answers Return by itself.
-        if (!button || !button->hasFocus() || !button->isEnabled() || button->isDefault() || button->autoDefault())
+        if (!button || !button->isEnabled() || button->isDefault() || button->autoDefault())
             return false;
         button->click();
         return true;

@@ -240,7 +240,9 @@ TEST(MainWindow, ReturnOnAFocusedDialogButtonClicksIt)
             ADD_FAILURE() << "no OK button";
             return;
         }
+        about->activateWindow();
         ok->setFocus();
+        QApplication::processEvents();
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(ok, &down);
         closedByReturn = !about->isVisible();
