@@ -5,7 +5,7 @@ set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" fuzz fuzz_document_files
+bash "$root/scripts/build.sh" fuzz fuzz_document_files fuzz_user_files
 export QT_QPA_PLATFORM=offscreen
 for target in "$root"/build/fuzz/fuzz/fuzz_*; do
   [ -x "$target" ] || continue

@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -196,9 +198,17 @@ PrefereDialog::PrefereDialog(SettingsState& settings, QWidget* parent)
 
 void PrefereDialog::montreValeurs()
 {
-    effaceRetrace_->setChecked(settings_.RetraceEffacement != 0);
-    incluTexte_->setChecked(settings_.InclusionTexte != 0);
-    liePiste_->setChecked(settings_.LiaisonPiste != 0);
+    // A box shows the value without its sign; a changed box sets its value
+    // as a click does. A box holds only 0 or 1: any other value leaves the
+    // box, and the value, as they are.
+    auto show = [](QCheckBox* box, int16_t value) {
+        const int shown = std::abs(int(value));
+        if (shown <= 1)
+            box->setChecked(shown == 1);
+    };
+    show(effaceRetrace_, settings_.RetraceEffacement);
+    show(incluTexte_, settings_.InclusionTexte);
+    show(liePiste_, settings_.LiaisonPiste);
 }
 
 int16_t PrefereDialog::langueChoisie() const

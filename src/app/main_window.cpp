@@ -27,6 +27,7 @@
 #include "app/toolbars.h"
 #include "document/text_items.h"
 #include "footprints/dialogs/part_option_dialogs.h"
+#include "platform/gui_app.h"
 #include "platform/picture_widget.h"
 #include "platform/tarvex32.h"
 #include "platform/vb_numerics.h"
@@ -172,6 +173,16 @@ QLineEdit* ReadOut(const char* name, int widthTwips, int heightTwips, QWidget* p
     return edit;
 }
 
+// A pointer move reaches only a widget that tracks the mouse: the buttons
+// and controls a bar hosts pass their moves to `filter` as the bar does.
+void WatchPointerMovesOver(QWidget* bar, QObject* filter)
+{
+    for (QWidget* w : bar->findChildren<QWidget*>()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(filter);
+    }
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
@@ -182,6 +193,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     resize(Pixels(9480), Pixels(6405));
     if (!options_.prompts)
         options_.prompts = std::make_unique<QtPrompts>(this);
+    answerReturnOnFocusedButtons(this);
 
     ctx_ = std::make_unique<EditorContext>(EditorContext{p_, board_, ring_, *options_.prompts, options_.home,
                                                          options_.programFolder, {}, {}, {}});
@@ -201,6 +213,9 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     buildMenus();
     buildToolbars();
     buildStatusBar();
+    WatchPointerMovesOver(statusBar(), this);
+    for (const char* bar : {"ToolBar1", "Toolbar2", "Toolbar3"})
+        WatchPointerMovesOver(toolbar(bar), this);
     buildDialogs();
     bindHooks();
     bindPlacementHooks();
@@ -229,6 +244,8 @@ void MainWindow::buildCentralArea()
     auto* grid = new QGridLayout(central);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
+    // The mapping changes only where the resize rule sets it anew.
+    image1_.keepMappingOnResize(true);
     pictureWidget_ = new PictureWidget(image1_, central);
     pictureWidget_->setObjectName("Image1");
     vScroll1_ = new QScrollBar(Qt::Vertical, central);

@@ -111,6 +111,7 @@ void PresetCorps(EditorContext& ctx)
     PresetTaille(ctx, "Texte1", UserNumber(p.view.FacteurUnite * longueur), 0);
     PresetTaille(ctx, "DefilementV1", {}, CInt(largeur));
     SetStatus(p, 2, UserNumber(p.view.FacteurUnite * largeur));
+    p.placement.CurseurImpose = 0;
 }
 
 // Buttons 4 and 14: lead spacing and diameter of the next capacitor or crystal.
@@ -122,6 +123,7 @@ void PresetCondensateur(EditorContext& ctx, int16_t typeCompR)
     PresetTaille(ctx, "DefilementV1", {}, CInt(p.tools.DiamCompR));
     SetStatus(p, 2, UserNumber(p.view.FacteurUnite * p.tools.DiamCompR));
     p.placement.TypeCompR = typeCompR;
+    p.placement.CurseurImpose = 0;
 }
 
 void PresetCircuit(EditorContext& ctx)
@@ -421,8 +423,6 @@ void ClicBarre2(EditorContext& ctx, int index)
         Release(p.app.Barre2, p.app.DernierBoutonBarre2);
     p.app.DernierBoutonBarre2 = static_cast<int16_t>(index);
     SetStatus(p, 1, Texte(p, 69 + index));
-    const bool corps = (index >= 3 && index <= 8) || index == 14;
-    p.placement.CurseurImpose = corps ? 0 : 1;
     Refresh(ctx);
 }
 

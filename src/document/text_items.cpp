@@ -41,12 +41,8 @@ void appendUtf8(std::string& out, char32_t c)
 
 char cp1252Byte(char32_t c)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (size_t i = 0; i < kHighControls.size(); ++i)
-        if (kHighControls[i] == c)
-            return static_cast<char>(0x80 + i);
-    return '?';
+    const int code = Cp1252Code(c);
+    return code < 0 ? '?' : static_cast<char>(code);
 }
 
 // Decodes one UTF-8 sequence at s[i]; advances i. Malformed input gives
@@ -86,6 +82,16 @@ std::string Cp1252ToUtf8(std::string_view bytes)
             appendUtf8(out, b);
     }
     return out;
+}
+
+int Cp1252Code(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
+    for (size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == c)
+            return static_cast<int>(0x80 + i);
+    return -1;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8)

@@ -32,6 +32,8 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 std::string Utf8ToCp1252(std::string_view utf8);
 // UTF-8 bytes as they stand, each malformed sequence replaced by U+FFFD.
 std::string ValidUtf8(std::string_view bytes);
+// The Windows-1252 code of one character, or -1 when it has none.
+int Cp1252Code(char32_t c);
 
 // Rounds half to even, then checks the result fits [lo, hi]; false when not.
 bool RoundToRange(double value, int64_t lo, int64_t hi, int64_t& out);

@@ -91,8 +91,13 @@ void Picture::resize(int width, int height)
     };
     background_ = grow(background_);
     screen_ = grow(screen_);
-    map_.fx = width / map_.width;
-    map_.fy = height / map_.height;
+    if (keepMapping_) {
+        map_.width = float(width / map_.fx);
+        map_.height = float(height / map_.fy);
+    } else {
+        map_.fx = width / map_.width;
+        map_.fy = height / map_.height;
+    }
     changed();
 }
 

@@ -56,8 +56,13 @@ public:
 
     // Device size. Resizing keeps the top-left part of both layers, paints
     // new area in the back colour and keeps the user scale extents (so the
-    // factor follows the new size), as a picture box does.
+    // factor follows the new size), as a picture box does; unless the
+    // picture keeps its mapping on resize: then ScaleLeft/Top and the factor
+    // stay and the extents follow the new size.
     void resize(int width, int height);
+    // For a picture whose own resize handler decides when the mapping
+    // changes (the board picture).
+    void keepMappingOnResize(bool keep) { keepMapping_ = keep; }
     int pixelWidth() const override;
     int pixelHeight() const override;
     int logicalDpi() const override { return 96; }
@@ -137,6 +142,7 @@ private:
     QImage screen_;
     VbColor backColor_;
     bool persistent_ = false;
+    bool keepMapping_ = false;
     CaretState caret_;
     int mousePointer_ = MousePointers::Default;
     std::function<void()> listener_;

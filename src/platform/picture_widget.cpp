@@ -1,5 +1,6 @@
 #include "platform/picture_widget.h"
 
+#include "document/text_items.h"
 #include "platform/picture.h"
 
 #include <QKeyEvent>
@@ -39,6 +40,19 @@ int virtualKeyFromQtKey(int key)
     case Qt::Key_Delete: return 46;
     default: return 0;
     }
+}
+
+int ansiCodeOfTyped(const QString& typed)
+{
+    const QList<uint> characters = typed.toUcs4();
+    if (characters.isEmpty())
+        return 0;
+    const char32_t c = characters.front();
+    constexpr char32_t kFirstC1 = 0x80, kPastC1 = 0xA0;
+    if (c >= kFirstC1 && c < kPastC1)
+        return 0;  // a control, not a character of the code page
+    const int code = Cp1252Code(c);
+    return code < 0 ? 0 : code;
 }
 
 namespace {
@@ -178,12 +192,8 @@ void PictureWidget::keyPressEvent(QKeyEvent* event)
             ascii = 27;
         else if (event->key() == Qt::Key_Tab)
             ascii = 9;
-        else if (!event->text().isEmpty()) {
-            // The character in the Windows-1252 code page the texts were typed in.
-            const QChar ch = event->text().at(0);
-            const QByteArray latin = QString(ch).toLatin1();
-            ascii = ch.unicode() < 256 ? int(static_cast<unsigned char>(latin.at(0))) : 0;
-        }
+        else if (!event->text().isEmpty())
+            ascii = ansiCodeOfTyped(event->text());
         if (ascii != 0)
             onKeyPress(ascii);
     }

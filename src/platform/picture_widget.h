@@ -14,6 +14,11 @@ class Picture;
 // F-keys, Return 13, Escape 27 ...); 0 when there is none.
 int virtualKeyFromQtKey(int qtKey);
 
+// The code a typed text gives the key handlers: its first character in the
+// ANSI code page, Windows-1252, as the board file stores texts; 0 for a
+// character the code page cannot hold and for the C1 controls.
+int ansiCodeOfTyped(const QString& typed);
+
 // Shows a Picture (its presented layer, the caret overlay and the mouse
 // pointer) and turns Qt input into the picture's own events: buttons 1 left,
 // 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; positions in the

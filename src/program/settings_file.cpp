@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <system_error>
 
@@ -120,7 +119,8 @@ struct RawSettings {
 bool IsWhole(double v) { return std::nearbyint(v) == v; }
 
 // A number read where a number belongs: an empty line counts as 0, a text
-// as if it were not there (the start-up value).
+// as if it were not there (the start-up value), since arithmetic on it
+// would fail.
 double NumberOr(const SettingValue& v, double startValue)
 {
     if (v.isNumber())
@@ -130,28 +130,31 @@ double NumberOr(const SettingValue& v, double startValue)
     return startValue;
 }
 
-int16_t OneOf(double v, std::initializer_list<int> allowed, int16_t fallback)
+// A value for an integer variable: a fraction rounds half to even; a value
+// the variable cannot hold takes the start-up value instead of overflowing.
+template <class Field>
+Field IntegerField(double v, Field startValue)
 {
-    for (int a : allowed)
-        if (v == a)
-            return static_cast<int16_t>(a);
-    return fallback;
+    int64_t whole = 0;
+    if (!RoundToRange(v, std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max(), whole))
+        return startValue;
+    return static_cast<Field>(whole);
 }
 
-int16_t WholeInRange(double v, int lo, int hi, int16_t fallback)
+// Every grid step is divided by and written to the board file, whose reader
+// refuses a step below 1.
+int16_t GridStep(double v, int16_t startValue)
 {
-    return (IsWhole(v) && v >= lo && v <= hi) ? static_cast<int16_t>(v) : fallback;
+    const int16_t step = IntegerField(v, startValue);
+    return step >= 1 ? step : startValue;
 }
 
-int32_t ColourOr(double v, int32_t fallback)
+// The picture's scale divides by the zoom: one of 0 or less takes the 2 that
+// the correction of a zoom of 0 gives.
+double ZoomOr(double v)
 {
-    return (IsWhole(v) && v >= 0 && v <= 0xFFFFFF) ? static_cast<int32_t>(v) : fallback;
-}
-
-double ZoomOr(double v, double fallback)
-{
-    const bool allowed = v == 0.5 || (IsWhole(v) && v >= 1 && v <= 6);
-    return allowed ? v : fallback;
+    constexpr double kZoomCorrige = 2;
+    return v > 0 ? v : kZoomCorrige;
 }
 
 // Window values are single-precision twips; a value no screen could hold
@@ -219,8 +222,9 @@ void Correct(Corrected& c)
 }
 
 // Stores the values read into the program: numbers where numbers belong,
-// corrected when the read was complete, each checked against its allowed
-// set.
+// corrected when the read was complete. Beyond the corrections a value is
+// kept as read, unless it would make the program fail (see the helpers
+// above).
 void StoreValues(Program& p, const RawSettings& raw)
 {
     const Program& start = StartupProgram();
@@ -230,42 +234,43 @@ void StoreValues(Program& p, const RawSettings& raw)
 
     const auto num = [&](int line, double startValue) { return NumberOr(v[line], startValue); };
 
-    Corrected c{num(kXPastDIL, start.parts.XPastDIL),
-                num(kYPastDIL, start.parts.YPastDIL),
+    // The corrections compare the values as their variables hold them, so
+    // that what they leave reads back the same.
+    Corrected c{double(IntegerField(num(kXPastDIL, start.parts.XPastDIL), start.parts.XPastDIL)),
+                double(IntegerField(num(kYPastDIL, start.parts.YPastDIL), start.parts.YPastDIL)),
                 num(kZoom, start.view.Zoom),
-                num(kHautFenetre, start.settings.HautFenetre),
-                num(kGaucheFenetre, start.settings.GaucheFenetre),
-                num(kLargeurFenetre, start.settings.LargeurFenetre),
+                Twips(num(kHautFenetre, start.settings.HautFenetre)),
+                Twips(num(kGaucheFenetre, start.settings.GaucheFenetre)),
+                Twips(num(kLargeurFenetre, start.settings.LargeurFenetre)),
                 num(kHauteurFenetre, start.settings.HauteurFenetre)};
     if (raw.count == kSettingsValueCount)
         Correct(c);
 
-    p.parts.LongFils = OneOf(num(kLongFils, start.parts.LongFils), {3, 5, 10, 15}, start.parts.LongFils);
-    p.view.PasGrille = OneOf(num(kPasGrille, start.view.PasGrille), {10, 5, 1}, start.view.PasGrille);
-    p.colours.CouleurCuivre = ColourOr(num(kCouleurCuivre, start.colours.CouleurCuivre),
-                                       start.colours.CouleurCuivre);
-    p.colours.CouleurVernis = ColourOr(num(kCouleurVernis, start.colours.CouleurVernis),
-                                       start.colours.CouleurVernis);
-    p.colours.CouleurComposants = ColourOr(num(kCouleurComposants, start.colours.CouleurComposants),
-                                           start.colours.CouleurComposants);
-    p.colours.CouleurEdition = ColourOr(num(kCouleurEdition, start.colours.CouleurEdition),
-                                        start.colours.CouleurEdition);
-    p.parts.XPastDIL = WholeInRange(c.x, 0, 4, start.parts.XPastDIL);
-    p.parts.YPastDIL = WholeInRange(c.y, 1, 4, start.parts.YPastDIL);
-    p.parts.DiamPastComp = OneOf(num(kDiamPastComp, start.parts.DiamPastComp), {3, 4, 5},
-                                 start.parts.DiamPastComp);
-    p.settings.RetraceEffacement = OneOf(num(kRetraceEffacement, start.settings.RetraceEffacement),
-                                         {0, -1}, start.settings.RetraceEffacement);
-    p.settings.InclusionTexte = OneOf(num(kInclusionTexte, start.settings.InclusionTexte), {0, -1},
-                                      start.settings.InclusionTexte);
+    p.parts.LongFils = IntegerField(num(kLongFils, start.parts.LongFils), start.parts.LongFils);
+    p.view.PasGrille = GridStep(num(kPasGrille, start.view.PasGrille), start.view.PasGrille);
+    p.colours.CouleurCuivre = IntegerField(num(kCouleurCuivre, start.colours.CouleurCuivre),
+                                           start.colours.CouleurCuivre);
+    p.colours.CouleurVernis = IntegerField(num(kCouleurVernis, start.colours.CouleurVernis),
+                                           start.colours.CouleurVernis);
+    p.colours.CouleurComposants = IntegerField(num(kCouleurComposants, start.colours.CouleurComposants),
+                                               start.colours.CouleurComposants);
+    p.colours.CouleurEdition = IntegerField(num(kCouleurEdition, start.colours.CouleurEdition),
+                                            start.colours.CouleurEdition);
+    p.parts.XPastDIL = static_cast<int16_t>(c.x);
+    p.parts.YPastDIL = static_cast<int16_t>(c.y);
+    p.parts.DiamPastComp = IntegerField(num(kDiamPastComp, start.parts.DiamPastComp), start.parts.DiamPastComp);
+    p.settings.RetraceEffacement = IntegerField(num(kRetraceEffacement, start.settings.RetraceEffacement),
+                                                start.settings.RetraceEffacement);
+    p.settings.InclusionTexte = IntegerField(num(kInclusionTexte, start.settings.InclusionTexte),
+                                             start.settings.InclusionTexte);
     p.settings.ReserveLigne12 = v[kReserveLigne12];
     p.settings.UniteMillimetres = v[kUniteMillimetres];
-    p.settings.LiaisonPiste = OneOf(num(kLiaisonPiste, start.settings.LiaisonPiste), {0, -1},
-                                    start.settings.LiaisonPiste);
-    p.view.Zoom = ZoomOr(c.zoom, start.view.Zoom);
-    p.settings.HautFenetre = Twips(c.top);
-    p.settings.GaucheFenetre = Twips(c.left);
-    p.settings.LargeurFenetre = Twips(c.width);
+    p.settings.LiaisonPiste = IntegerField(num(kLiaisonPiste, start.settings.LiaisonPiste),
+                                           start.settings.LiaisonPiste);
+    p.view.Zoom = ZoomOr(c.zoom);
+    p.settings.HautFenetre = c.top;
+    p.settings.GaucheFenetre = c.left;
+    p.settings.LargeurFenetre = c.width;
     p.settings.HauteurFenetre = static_cast<int32_t>(c.height);
     for (size_t i = 0; i < p.settings.ReservesFin.size(); ++i)
         p.settings.ReservesFin[i] = v[kReserveFin1 + i];
@@ -365,12 +370,20 @@ void TakeWindowPlacement(SettingsState& s, const WindowPlacement& w)
     s.HauteurFenetre = static_cast<int32_t>(h < lo ? lo : (h > hi ? hi : h));
 }
 
+void ReadLanguageChoiceText(LanguageState& l, std::string_view text)
+{
+    try {
+        ItemReader reader(text);
+        l.NumLangue = reader.int16();
+    } catch (const FileError&) {
+        // No stored choice: the language stays as it is.
+    }
+}
+
 void ReadLanguageChoice(LanguageState& l, const std::filesystem::path& folder)
 {
     try {
-        const std::string text = ReadFileBytes(folder / kLanguageFileName);
-        ItemReader reader(text);
-        l.NumLangue = reader.int16();
+        ReadLanguageChoiceText(l, ReadFileBytes(folder / kLanguageFileName));
     } catch (const FileError&) {
         // No stored choice: the language stays as it is.
     }

@@ -38,9 +38,12 @@ struct SettingsResult {
 // Reads the language choice, then the 23 values from folder/"Pelkor8.ini",
 // then corrects them. Fails when the file is missing, holds fewer than 23
 // values, or line 14 or 19 is not a number of its size; the values read
-// before the failure are kept. A value outside its allowed set (a text
-// where a number belongs, a grid other than 10, 5 or 1, a zoom other than
-// 0.5 or 1 to 6, ...) takes its start-up default.
+// before the failure are kept. Apart from the corrections of a complete
+// read, values are kept as read and written back unchanged; only what would
+// make the program fail is replaced: a text where a number belongs, a
+// number its variable cannot hold, a grid step below 1 (start-up values)
+// and a zoom of 0 or less (2). A fraction read for an integer variable
+// rounds half to even.
 SettingsResult LectureIni(Program& p, const std::filesystem::path& folder);
 
 // Writes folder/"Pelkor8.ini" and the language choice beside it, each
@@ -59,6 +62,7 @@ void TakeWindowPlacement(SettingsState& s, const WindowPlacement& w);
 // Sets l.NumLangue from folder/"Pelkor8.lng"; a missing or unreadable file
 // leaves it as it is.
 void ReadLanguageChoice(LanguageState& l, const std::filesystem::path& folder);
+void ReadLanguageChoiceText(LanguageState& l, std::string_view text);
 SettingsResult WriteLanguageChoice(const LanguageState& l, const std::filesystem::path& folder);
 
 // A number in the file's form: sign character (blank or "-"), digits, one

@@ -8,7 +8,9 @@ namespace pelkor {
 
 void CalculDimensionsCircuit(const Board& board, Program& p, DrawingSurface& image1)
 {
-    const bool texts = p.settings.InclusionTexte != 0;
+    // Texts count while the preference box is ticked, that is at -1; a value
+    // read from the settings file that the box cannot show leaves it unticked.
+    const bool texts = p.settings.InclusionTexte == -1;
     const BoardExtents e =
         CalculDimensionsCircuit(board, texts, p.view.Zoom, texts ? MesureTexteSurImage(image1) : MeasureText{});
     p.viewLinks.XMin = e.XMin;

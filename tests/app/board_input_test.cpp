@@ -220,6 +220,39 @@ TEST(BoardInput, AGhostShownAndErasedLeavesThePictureAsItWas)
     }
 }
 
+TEST(BoardInput, APointerMoveOverAnyButtonControlOrPanelOfTheBarsErasesTheGhost)
+{
+    Desk d(StartedHome());
+    MainWindow& w = *d.h.window;
+    auto button = [&w](const char* bar, int index) -> QWidget* {
+        return w.toolbar(bar)->widgetForAction(w.toolbarButton(bar, index));
+    };
+    const std::vector<std::pair<const char*, QWidget*>> targets = {
+        {"IC button", button("Toolbar2", 1)},
+        {"resistor button", button("Toolbar2", 3)},
+        {"pad button", button("Toolbar3", 1)},
+        {"router button", button("Toolbar3", 15)},
+        {"open button", button("ToolBar1", 1)},
+        {"size slider", w.findChild<QScrollBar*>("HScroll2")},
+        {"slider read-out", w.findChild<QWidget*>("Texte4")},
+        {"zoom read-out", w.findChild<QWidget*>("Text1")},
+        {"face icon", w.findChild<QWidget*>("Dessin3")},
+        {"status panel 1", w.statusPanel(1)},
+        {"status panel 3", w.statusPanel(3)},
+    };
+    d.button("Toolbar2", 1);  // IC
+    for (const auto& [what, target] : targets) {
+        ASSERT_NE(target, nullptr) << what;
+        d.move(30, 20);
+        ASSERT_EQ(d.p().placement.FantomeVisible, 1) << what;
+        const QPointF at(2, 2);
+        QMouseEvent e(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+        EXPECT_EQ(d.p().placement.FantomeVisible, 0) << what;
+    }
+}
+
 TEST(BoardInput, TypedTextIsDroppedWithItsCharactersMapped)
 {
     Desk d(StartedHome());
@@ -239,6 +272,16 @@ TEST(BoardInput, TypedTextIsDroppedWithItsCharactersMapped)
     d.release(80, 40);
     ASSERT_EQ(b.NbTextes, 3);
     EXPECT_EQ(b.TabTextes[2].text, "\x1f" "A");
+
+    // Every character of the board file's code page reaches the text and
+    // the file, the euro sign and the dash too; one it cannot hold is
+    // ignored, as a control code is.
+    d.type(QString::fromUtf8("éµ€–Ωx"));
+    d.press(120, 40);
+    d.release(120, 40);
+    ASSERT_EQ(b.NbTextes, 4);
+    EXPECT_EQ(b.TabTextes[3].text, "éµ€–x");
+    EXPECT_NE(BoardFileText(b, BoardSettings{}).find("\xE9\xB5\x80\x96x\r\n"), std::string::npos);
 }
 
 TEST(BoardInput, FontCommandAlignmentAndTheCaretOfThePseudo3DView)
@@ -294,6 +337,20 @@ TEST(BoardInput, SizeSliderSetsTheNextTrackWidthAfterThePutBack)
     d.drag(0, 0, 100, 0);
     ASSERT_EQ(d.board().NbPistes, 2);
     EXPECT_EQ(d.board().TabPistes[1].width, 12);
+}
+
+TEST(BoardInput, TheFirstSliderStepAfterTheIcButtonSetsThePinCount)
+{
+    Desk d(StartedHome());
+    d.button("Toolbar2", 1);  // IC, 8 pins: the slider stands at half of them
+    auto* slider = d.h.window->findChild<QScrollBar*>("HScroll2");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value(), 4);
+    slider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(d.p().tools.NbBroches, 10);
+    d.click(0, 0);
+    ASSERT_EQ(d.board().NbDip, 2);
+    EXPECT_EQ(d.board().TabDip[1].pins, 10);
 }
 
 TEST(BoardInput, CommandLineBoardPlacedPadsUndoSaveAsAndReopen)

@@ -5,12 +5,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QToolBar>
@@ -270,6 +272,120 @@ TEST(MainWindow, AFailedSettingsWriteAfterOkIsReported)
     h.window->menuItem("Couleur")->trigger();
     ASSERT_FALSE(h.prompts->shown.empty());
     EXPECT_EQ(h.prompts->shown.back().title, h.p().language.Texte[29]);
+}
+
+TEST(MainWindow, ReturnOnAFocusedDialogButtonClicksIt)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    Harness h(home);
+    bool closedByReturn = false;
+    test::WhenModal([&closedByReturn](QWidget* about) {
+        auto* ok = about->findChild<QPushButton*>("Command3D1");
+        if (!ok) {
+            ADD_FAILURE() << "no OK button";
+            return;
+        }
+        about->activateWindow();
+        ok->setFocus();
+        QApplication::processEvents();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(ok, &down);
+        closedByReturn = !about->isVisible();
+        if (!closedByReturn)
+            ok->click();
+    });
+    h.window->Demarrage("");
+    EXPECT_TRUE(closedByReturn);
+
+    // Return on a focused box of a dialog does not close it.
+    bool stayedOpen = false;
+    test::WhenModal([&stayedOpen](QWidget* prefere) {
+        auto* box = prefere->findChild<QCheckBox*>("IncluTexte");
+        box->setFocus();
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &down);
+        stayedOpen = prefere->isVisible();
+        ClickChild(prefere, "Command3D1");
+    });
+    h.window->menuItem("Preference")->trigger();
+    EXPECT_TRUE(stayedOpen);
+}
+
+// Values that no correction touches go back to the file as they came,
+// through the start-up that shows them in the menus and dialogs.
+TEST(MainWindow, SettingsTakenAsReadAreWrittenBackUnchangedAtQuit)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    std::string text = ReadFileBytes(home / "Pelkor8.ini");
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 23u);
+    lines[0] = " 20 ";   // a lead length no option offers
+    lines[1] = " 7 ";    // a grid step no menu offers
+    lines[6] = " 5 ";    // DIL pads: x 5 sets y to 3
+    lines[7] = " 3 ";
+    lines[8] = " 6 ";    // a pad radius no option offers
+    lines[9] = " 1 ";    // preferences the boxes cannot show
+    lines[10] = " 7 ";
+    lines[14] = " 1.5 ";  // a zoom between the steps
+    text.clear();
+    for (const std::string& l : lines)
+        text += l + "\r\n";
+    std::ofstream(home / "Pelkor8.ini", std::ios::binary) << text;
+
+    Harness h(home);
+    h.start();
+    EXPECT_EQ(h.p().view.PasGrille, 7);
+    EXPECT_EQ(h.p().view.Zoom, 1.5);
+    h.prompts->answers = {MessageAnswer::No};
+    h.window->Quitter();
+    ASSERT_TRUE(h.terminated);
+    const std::string written = ReadFileBytes(home / "Pelkor8.ini");
+    // Lines 16 to 19 hold the window's place, taken from the window.
+    const auto firstFifteen = [](const std::string& t) {
+        size_t end = 0;
+        for (int i = 0; i < 15; ++i)
+            end = t.find("\r\n", end) + 2;
+        return t.substr(0, end);
+    };
+    EXPECT_EQ(firstFifteen(written), firstFifteen(text));
+}
+
+TEST(MainWindow, BelowTheSizeConditionTheBoardMappingStaysAsItWas)
+{
+    const auto home = test::FreshFolder();
+    WriteSettings(home);
+    Harness h(home);
+    h.start();
+    h.window->resize(1000, 700);
+    h.window->show();
+    QApplication::processEvents();
+    const Picture& image1 = h.window->image1();
+    const ScaleMap before = image1.scaleMap();
+    const int pixelHeight = image1.pixelHeight();
+
+    // 250 pixels are 3750 twips, not above the 4000 the layout needs.
+    h.window->resize(1000, 250);
+    QApplication::processEvents();
+    ASSERT_LE(h.window->frameGeometry().height() * 15, 4000);
+    ASSERT_NE(image1.pixelHeight(), pixelHeight) << "the picture did not change size";
+    const ScaleMap& after = image1.scaleMap();
+    for (double point : {-100.0, 0.0, 100.0}) {
+        EXPECT_EQ(after.toDeviceX(point), before.toDeviceX(point)) << point;
+        EXPECT_EQ(after.toDeviceY(point), before.toDeviceY(point)) << point;
+    }
+    EXPECT_EQ(h.p().view.OrigineVueY, float(-before.top));
+
+    // Above the condition again, the origin moves to the new middle.
+    h.window->resize(1000, 500);
+    QApplication::processEvents();
+    EXPECT_NE(image1.scaleMap().top, before.top);
 }
 
 TEST(MainWindow, ToolbarsMirrorTheirState)

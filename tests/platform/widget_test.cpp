@@ -54,3 +54,20 @@ TEST(PictureWidget, PresentsThePictureAndReportsInputInItsScale)
     QApplication::processEvents();
     EXPECT_EQ(widget.cursor().shape(), Qt::SizeAllCursor);
 }
+
+TEST(PictureWidget, ATypedCharacterGivesItsWindows1252Code)
+{
+    struct Case {
+        const char* typed;
+        int code;
+    };
+    const Case cases[] = {
+        {"x", 'x'},      {"é", 0xE9},     {"µ", 0xB5},
+        {"€", 0x80},     {"–", 0x96},     {"Ÿ", 0x9F},
+        {"Ω", 0},        // no Windows-1252 form
+        {"\xC2\x81", 0}, // a C1 control, also where the code page leaves the byte unassigned
+        {"", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ansiCodeOfTyped(QString::fromUtf8(c.typed)), c.code) << c.typed;
+}

@@ -75,9 +75,9 @@ TEST(SettingsFile, NumberForms)
 }
 
 // Each case changes one line of a good file and checks one value after
-// the read; the corrections run in their order, then values outside their
-// allowed sets take their start-up defaults.
-TEST(SettingsFile, CorrectionsAndFallBacks)
+// the read: the corrections run in their order; beyond them a value is kept
+// as read unless it would make the program fail.
+TEST(SettingsFile, CorrectionsKeepWhatIsReadAndReplaceWhatWouldFail)
 {
     struct Case {
         int line;
@@ -99,6 +99,7 @@ TEST(SettingsFile, CorrectionsAndFallBacks)
     const auto copper = [](const Program& p) { return double(p.colours.CouleurCuivre); };
     const auto edit = [](const Program& p) { return double(p.colours.CouleurEdition); };
     const auto redraw = [](const Program& p) { return double(p.settings.RetraceEffacement); };
+    const auto texts = [](const Program& p) { return double(p.settings.InclusionTexte); };
     const auto tracks = [](const Program& p) { return double(p.settings.LiaisonPiste); };
 
     const Case cases[] = {
@@ -110,16 +111,18 @@ TEST(SettingsFile, CorrectionsAndFallBacks)
         {7, " 0 ", "x 0 sets y to 3", y, 3},
         {8, " 0 ", "y 0 becomes 3", y, 3},
         {8, " 2 ", "y 2 stays", y, 2},
-        {7, " 9 ", "x out of range", x, 3},
-        {8, "-2 ", "negative y", y, 3},
+        {7, " 5 ", "x 5 stays", x, 5},
+        {7, " 9 ", "x 9 stays", x, 9},
+        {8, "-2 ", "negative y stays", y, -2},
+        {7, " 40000 ", "x beyond 16 bits", x, 3},
         // Zoom.
         {15, " 6 ", "zoom 6 stays", zoom, 6},
         {15, " 7 ", "zoom 7", zoom, 2},
         {15, " 0 ", "zoom 0", zoom, 2},
         {15, " .5 ", "zoom .5", zoom, 0.5},
         {15, "", "empty zoom counts as 0", zoom, 2},
-        {15, " 2.5 ", "zoom between steps", zoom, 1},
-        {15, "-3 ", "negative zoom", zoom, 1},
+        {15, " 1.5 ", "zoom between steps stays", zoom, 1.5},
+        {15, "-3 ", "negative zoom", zoom, 2},
         {15, "big", "text zoom", zoom, 1},
         // Window.
         {18, " 11000 ", "width 11000 stays", width, 11000},
@@ -133,26 +136,35 @@ TEST(SettingsFile, CorrectionsAndFallBacks)
         {17, "-300 ", "negative left stays", left, -300},
         {16, " 6406 ", "top beyond the height", top, 0},
         {16, " 6405 ", "top equal to the height stays", top, 6405},
-        // Values outside their allowed sets.
+        // Grid step: any step of 1 or more is taken.
         {2, " 5 ", "grid 5", grid, 5},
-        {2, " 1 ", "grid 1", grid, 1},
-        {2, " 7 ", "grid 7", grid, 10},
+        {2, " 7 ", "grid 7 stays", grid, 7},
+        {2, " 20 ", "grid 20 stays", grid, 20},
         {2, " 0 ", "grid 0", grid, 10},
+        {2, "-5 ", "negative grid", grid, 10},
+        {2, " .4 ", "grid rounding to 0", grid, 10},
         {2, "", "empty grid", grid, 10},
         {2, "ten", "text grid", grid, 10},
-        {1, " 15 ", "leads 15", leads, 15},
-        {1, " 20 ", "leads 20", leads, 5},
-        {1, " 5.5 ", "leads 5.5", leads, 5},
-        {9, " 9 ", "pin pads 9", pins, 4},
+        {2, " 40000 ", "grid beyond 16 bits", grid, 10},
+        // Lead length and pad radius.
+        {1, " 20 ", "leads 20 stay", leads, 20},
+        {1, " 5.5 ", "leads 5.5 round half to even", leads, 6},
+        {1, " 1E+06 ", "leads beyond 16 bits", leads, 5},
+        {9, " 6 ", "pin pads 6 stay", pins, 6},
+        {9, "pads", "text pin pads", pins, 4},
+        // Colours: whatever a 32-bit colour holds.
         {3, " 65280 ", "copper green", copper, 65280},
-        {3, "-5 ", "negative colour", copper, 255},
-        {3, " 16777216 ", "colour beyond 24 bits", copper, 255},
+        {3, "-5 ", "negative colour stays", copper, -5},
+        {3, " 16777216 ", "colour beyond 24 bits stays", copper, 16777216},
+        {3, " 3000000000 ", "colour beyond 32 bits", copper, 255},
         {3, "red", "text colour", copper, 255},
-        {6, " 1.5 ", "fractional colour", edit, 0xA07000},
+        {6, " 1.5 ", "fractional colour", edit, 2},
+        // Preferences.
         {10, "-1 ", "redraw ticked", redraw, -1},
-        {10, " 3 ", "redraw 3", redraw, 0},
+        {10, " 1 ", "redraw 1 stays", redraw, 1},
+        {11, " 7 ", "texts 7 stay", texts, 7},
         {14, " 0 ", "track links off", tracks, 0},
-        {14, " 5 ", "track links 5", tracks, -1},
+        {14, " 5 ", "track links 5 stay", tracks, 5},
     };
     for (const Case& c : cases) {
         Program p = Started();
@@ -160,6 +172,26 @@ TEST(SettingsFile, CorrectionsAndFallBacks)
         EXPECT_TRUE(r.ok) << c.what << ": " << r.error;
         EXPECT_EQ(c.get(p), c.expected) << c.what;
     }
+}
+
+// Values the program takes as read go back to the file as they came.
+TEST(SettingsFile, ValuesTakenAsReadAreWrittenBackUnchanged)
+{
+    std::vector<std::string> lines = GoodLines();
+    lines[0] = " 20 ";      // lead length no option offers
+    lines[1] = " 7 ";       // grid step no menu offers
+    lines[2] = "-5 ";       // colour
+    lines[6] = " 5 ";       // x pad, which sets y to 3
+    lines[7] = " 3 ";
+    lines[8] = " 6 ";       // pin pads
+    lines[9] = " 1 ";       // preferences that are neither 0 nor -1
+    lines[10] = " 7 ";
+    lines[13] = " 2 ";
+    lines[14] = " 1.5 ";    // zoom
+    const std::string text = Join(lines);
+    Program p = Started();
+    ASSERT_TRUE(ReadSettingsText(p, text).ok);
+    EXPECT_EQ(SettingsText(p), text);
 }
 
 TEST(SettingsFile, ReadFailures)
@@ -194,7 +226,7 @@ TEST(SettingsFile, TwentyTwoLinesKeepTheValuesReadBeforeTheFailure)
     std::vector<std::string> lines = GoodLines();
     lines[0] = " 15 ";   // LongFils
     lines[5] = " 123 ";  // CouleurEdition
-    lines[6] = " 7 ";    // XPastDIL, out of range
+    lines[6] = " 7 ";    // XPastDIL: no correction after a failed read
     lines[14] = " 9 ";   // zoom: no correction after a failed read
     lines[21] = " 42 ";  // line 22, a spare
     lines.pop_back();
@@ -202,8 +234,9 @@ TEST(SettingsFile, TwentyTwoLinesKeepTheValuesReadBeforeTheFailure)
     EXPECT_FALSE(ReadSettingsText(p, Join(lines)).ok);
     EXPECT_EQ(p.parts.LongFils, 15);
     EXPECT_EQ(p.colours.CouleurEdition, 123);
-    EXPECT_EQ(p.parts.XPastDIL, 3);
-    EXPECT_EQ(p.view.Zoom, 1);
+    EXPECT_EQ(p.parts.XPastDIL, 7);
+    EXPECT_EQ(p.parts.YPastDIL, 3);
+    EXPECT_EQ(p.view.Zoom, 9);
     EXPECT_EQ(p.settings.ReservesFin[2], SettingValue::of(42));
     EXPECT_EQ(p.settings.ReservesFin[3], SettingValue::of(0));  // line 23 never read
 }

@@ -32,19 +32,26 @@ TEST(Image1Resize, WorkedExamplesPutTheOriginOnATenNearTheMiddle)
     }
 }
 
-TEST(Image1Resize, ASmallMainWindowKeepsTheOldScale)
+TEST(Image1Resize, ASmallMainWindowKeepsTheOldMapping)
 {
     Picture image1(757, 200);
+    image1.keepMappingOnResize(true);
     ViewState view;
-    view.Zoom = 1;
+    view.Zoom = 2;
     Image1_Resize(image1, view, kFormWidthTwips, kFormHeightTwips);
-    image1.resize(1000, 400);
-    for (auto [w, h] : {std::pair{8000.0, 9000.0}, {12000.0, 4000.0}})
-        Image1_Resize(image1, view, w, h);
-    EXPECT_EQ(image1.scaleLeft(), -380);
-    EXPECT_EQ(view.OrigineVueX, 380);
+    const ScaleMap before = image1.scaleMap();
+    for (auto [pw, ph] : {std::pair{1000, 400}, {500, 100}}) {
+        image1.resize(pw, ph);
+        for (auto [w, h] : {std::pair{8000.0, 9000.0}, {12000.0, 4000.0}})
+            Image1_Resize(image1, view, w, h);
+        EXPECT_EQ(image1.scaleLeft(), -190);
+        EXPECT_EQ(view.OrigineVueX, 190);
+        EXPECT_EQ(image1.scaleMap().toDeviceX(100), before.toDeviceX(100)) << pw;
+        EXPECT_EQ(image1.scaleMap().toDeviceY(-30), before.toDeviceY(-30)) << ph;
+        EXPECT_FLOAT_EQ(image1.scaleWidth(), pw / 2.0) << "the extent follows the picture";
+    }
     Image1_Resize(image1, view, 8001, 4001);
-    EXPECT_EQ(image1.scaleLeft(), -500);
+    EXPECT_EQ(image1.scaleLeft(), -120);  // 500 pixels at zoom 2: 250 / 20 = 12.5 -> 12
 }
 
 TEST(PixelMapping, HalvesGoToTheEvenPixel)

@@ -136,13 +136,10 @@ void FilsDialog::drawSketch()
 
 void FilsDialog::markFromSettings()
 {
-    const int fils = std::clamp(int(Int(p_.parts.LongFils / 5.0)), 0, int(kLongueursFils.size()) - 1);
-    const int pastille =
-        std::clamp(int(p_.parts.DiamPastComp) - kPremierDiametre, 0, int(kCaptionsPastilles.size()) - 1);
-    option3D1_->select(fils);
-    option3D2_->select(pastille);
-    p_.parts.LongFils = kLongueursFils[size_t(fils)];
-    p_.parts.DiamPastComp = int16_t(pastille + kPremierDiametre);
+    // A mark that changes sets its value through the option's click; an
+    // index with no option marks nothing and leaves the value as read.
+    option3D1_->select(int(Int(p_.parts.LongFils / 5.0)));
+    option3D2_->select(p_.parts.DiamPastComp - kPremierDiametre);
 }
 
 void FilsDialog::activate()

@@ -21,8 +21,9 @@ public:
     ~FilsDialog() override;
 
     // After the settings file was read: marks the lead-length option of
-    // LongFils and the pad option of DiamPastComp (out-of-range values take
-    // the nearest option) and makes both values those of the marks.
+    // index floor(LongFils / 5) and the pad option of DiamPastComp - 3. A
+    // changed mark sets its value as a click does; a value with no option
+    // of its index stays as it is.
     void markFromSettings();
 
     VbOptionArray& longueurFils() { return *option3D1_; }   // Option3D1(0..3)

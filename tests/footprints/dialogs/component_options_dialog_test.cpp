@@ -123,20 +123,25 @@ TEST_F(FilsDialogTest, CloseBoxCancelsAndWritesNothing)
 
 TEST_F(FilsDialogTest, StartUpMarksTheOptionsOfTheSettings)
 {
+    // A changed mark sets its value as a click does; an index with no option
+    // marks nothing and the value read stays (option 0 of the lead length is
+    // marked from the start, no pad option is).
     struct Case {
         int16_t fils, diametre;
         int optionFils, optionDiametre;
         int16_t filsApres, diametreApres;
     };
     for (const Case c : {Case{5, 4, 1, 1, 5, 4}, Case{15, 3, 3, 0, 15, 3}, Case{3, 5, 0, 2, 3, 5},
-                         Case{40, 9, 3, 2, 15, 5}, Case{0, 0, 0, 0, 3, 3}}) {
+                         Case{7, 6, 1, -1, 5, 6}, Case{4, 2, 0, -1, 4, 2}, Case{40, 9, 0, -1, 40, 9},
+                         Case{-3, 0, 0, -1, -3, 0}}) {
         p.parts.LongFils = c.fils;
         p.parts.DiamPastComp = c.diametre;
-        dialog.markFromSettings();
-        EXPECT_EQ(dialog.longueurFils().selected(), c.optionFils) << c.fils;
-        EXPECT_EQ(dialog.diametrePastilles().selected(), c.optionDiametre) << c.diametre;
-        EXPECT_EQ(p.parts.LongFils, c.filsApres);
-        EXPECT_EQ(p.parts.DiamPastComp, c.diametreApres);
+        FilsDialog fresh{p, SettingsWriter{folder, {}, {}}};
+        fresh.markFromSettings();
+        EXPECT_EQ(fresh.longueurFils().selected(), c.optionFils) << c.fils;
+        EXPECT_EQ(fresh.diametrePastilles().selected(), c.optionDiametre) << c.diametre;
+        EXPECT_EQ(p.parts.LongFils, c.filsApres) << c.fils;
+        EXPECT_EQ(p.parts.DiamPastComp, c.diametreApres) << c.diametre;
     }
 }
 
