@@ -25,6 +25,7 @@
 #include "app/router_command.h"
 #include "app/toolbar_icons.h"
 #include "app/toolbars.h"
+#include "app/zone_dialogs.h"
 #include "document/text_items.h"
 #include "footprints/dialogs/part_option_dialogs.h"
 #include "platform/gui_app.h"
@@ -406,6 +407,9 @@ void MainWindow::buildDialogs()
     about_ = new AboutDialog(this);
     about_->openUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     clipB_ = new ClipBDialog(this);
+    copi_ = new CopiDialog(this);
+    pastiZone_ = new TailleZoneDialog("PastiZone", true, this);
+    pistiZone_ = new TailleZoneDialog("PistiZone", false, this);
 
     SettingsWriter writer;
     writer.folder = options_.home;
@@ -437,6 +441,11 @@ void MainWindow::bindHooks()
     };
     f.LectureZone = [this](int32_t dx, int32_t dy) { LectureZone(*ctx_, dx, dy); };
     f.MontreEffacement = [this] { montreModal(*effacement_); };
+
+    ZoneHooks& z = p_.zone.hooks;
+    z.MontreCopi = [this](CopiState& state) { copi_->montre(state); };
+    z.MontrePastiZone = [this](TailleZoneDialogue& d) { pastiZone_->montre(d); };
+    z.MontrePistiZone = [this](TailleZoneDialogue& d) { pistiZone_->montre(d); };
 
     SubsystemCommands& c = ctx_->commands;
     c.TraceGrille = [this] { TraceGrille(image1_, p_); };
@@ -485,12 +494,12 @@ void MainWindow::bindMenuCommands()
         {"PastDIL", [&ctx] { if (ctx.commands.MontreDialogue) ctx.commands.MontreDialogue("DIL"); }},
         {"DimFils", [&ctx] { if (ctx.commands.MontreDialogue) ctx.commands.MontreDialogue("Fils"); }},
 
-        {"EnregZone", [this] { EnregZone_Click(p_); }},
-        {"AjoutZone", [this] { AjoutZone_Click(p_); }},
         {"Couleur", [this] { montreCouleurs(); }},
         {"HelpCircuit", [this] { helpCircuit(); }},
         {"apropos", [this] { montreModal(*about_); }},
     };
+    for (std::string_view item : ItemsActionZone())
+        menuCommands_[QString::fromLatin1(item.data(), qsizetype(item.size()))] = [this, item] { ClicMenuZone(p_, item); };
 }
 
 // --- languages --------------------------------------------------------------

@@ -34,12 +34,14 @@ namespace pelkor {
 
 class AboutDialog;
 class ClipBDialog;
+class CopiDialog;
 class CouleursDialog;
 class EffacementDialog;
 class PartOptionDialogs;
 class PictureWidget;
 class PrefereDialog;
 class RouterCommand;
+class TailleZoneDialog;
 
 struct MainWindowOptions {
     std::filesystem::path home;           // stands in for the Windows directory
@@ -166,6 +168,9 @@ private:
     CouleursDialog* couleurs_ = nullptr;
     AboutDialog* about_ = nullptr;
     ClipBDialog* clipB_ = nullptr;
+    CopiDialog* copi_ = nullptr;
+    TailleZoneDialog* pastiZone_ = nullptr;
+    TailleZoneDialog* pistiZone_ = nullptr;
     std::unique_ptr<PartOptionDialogs> partDialogs_;
     std::unique_ptr<RouterCommand> router_;
 };

@@ -23,28 +23,6 @@ Layout zoneLayout()
     return lay;
 }
 
-// Calls f(kind, table, counter) for the sixteen zone sections in file order.
-template <class B, class F>
-void forEachZoneSection(B& b, F&& f)
-{
-    f(ZonePiste, b.TabPistes, b.NbPistes);
-    f(ZonePastRonde, b.TabPastRondes, b.NbPastRondes);
-    f(ZonePastCarree, b.TabPastCarrees, b.NbPastCarrees);
-    f(ZoneTrans, b.TabTrans, b.NbTrans);
-    f(ZoneDip, b.TabDip, b.NbDip);
-    f(ZoneSubD, b.TabSubD, b.NbSubD);
-    f(ZoneSurfRect, b.TabSurfRect, b.NbSurfRect);
-    f(ZoneComp, b.TabComp, b.NbComp);
-    f(ZoneCompR, b.TabCompR, b.NbCompR);
-    f(ZoneLigne, b.TabLignes, b.NbLignes);
-    f(ZoneLiaison, b.TabLiaisons, b.NbLiaisons);
-    f(ZoneCercle, b.TabCercles, b.NbCercles);
-    f(ZoneTexte, b.TabTextes, b.NbTextes);
-    f(ZoneRect, b.TabRect, b.NbRect);
-    f(ZoneSurfTri, b.TabSurfTri, b.NbSurfTri);
-    f(ZonePolygone, b.TabPolygones, b.NbPolygones);
-}
-
 constexpr int kZoneKinds = 16;
 
 struct VersionTests {
@@ -86,7 +64,7 @@ std::string ZoneFileText(const Board& b, std::span<const ZoneEntry> entries, int
     // Entries per kind in list order, checked against the tables so that a
     // list left stale by a renumbering cannot read past a table's end.
     std::array<std::vector<int32_t>, kZoneKinds + 1> perKind;
-    forEachZoneSection(b, [&](int16_t kind, const auto&, int32_t counter) {
+    ForEachZoneSection(b, [&](int16_t kind, const auto&, int32_t counter) {
         for (const ZoneEntry& e : entries)
             if (e.kind == kind && e.index >= 1 && e.index < counter)
                 perKind[static_cast<size_t>(kind)].push_back(e.index);
@@ -103,7 +81,7 @@ std::string ZoneFileText(const Board& b, std::span<const ZoneEntry> entries, int
 
     const Layout lay = zoneLayout();
     RecordWriter w(out, originX, originY);
-    forEachZoneSection(b, [&](int16_t kind, const auto& table, int32_t) {
+    ForEachZoneSection(b, [&](int16_t kind, const auto& table, int32_t) {
         for (int32_t index : perKind[static_cast<size_t>(kind)])
             detail::io(w, table[static_cast<size_t>(index)], lay);
     });
@@ -156,7 +134,7 @@ std::string insereZone(std::string_view bytes, Board& board, int32_t deplacement
     lay.dipFunction = t.function;
 
     detail::SizeBudget budget(in);
-    forEachZoneSection(zone, [&](int16_t, auto& table, int32_t counter) {
+    ForEachZoneSection(zone, [&](int16_t, auto& table, int32_t counter) {
         using R = typename std::decay_t<decltype(table)>::value_type;
         budget.add<R>(counter, lay);
     });
@@ -164,7 +142,7 @@ std::string insereZone(std::string_view bytes, Board& board, int32_t deplacement
     ForEachTable(zone, [](auto& table, int32_t counter) { detail::sizeTable(table, counter); });
 
     RecordReader r(in, deplacementX, deplacementY);
-    forEachZoneSection(zone, [&](int16_t, auto& table, int32_t counter) { detail::readTable(r, table, counter, lay); });
+    ForEachZoneSection(zone, [&](int16_t, auto& table, int32_t counter) { detail::readTable(r, table, counter, lay); });
 
     for (int32_t i = 1; i < zone.NbDip; ++i)
         if (!t.spacing)

@@ -26,6 +26,29 @@ enum CodeZone : int16_t {
     ZonePolygone = 16,
 };
 
+// Calls f(kind, table, counter) for the sixteen kinds in the order of the
+// zone file's sections, which is also the order of a zone list.
+template <class B, class F>
+void ForEachZoneSection(B& b, F&& f)
+{
+    f(ZonePiste, b.TabPistes, b.NbPistes);
+    f(ZonePastRonde, b.TabPastRondes, b.NbPastRondes);
+    f(ZonePastCarree, b.TabPastCarrees, b.NbPastCarrees);
+    f(ZoneTrans, b.TabTrans, b.NbTrans);
+    f(ZoneDip, b.TabDip, b.NbDip);
+    f(ZoneSubD, b.TabSubD, b.NbSubD);
+    f(ZoneSurfRect, b.TabSurfRect, b.NbSurfRect);
+    f(ZoneComp, b.TabComp, b.NbComp);
+    f(ZoneCompR, b.TabCompR, b.NbCompR);
+    f(ZoneLigne, b.TabLignes, b.NbLignes);
+    f(ZoneLiaison, b.TabLiaisons, b.NbLiaisons);
+    f(ZoneCercle, b.TabCercles, b.NbCercles);
+    f(ZoneTexte, b.TabTextes, b.NbTextes);
+    f(ZoneRect, b.TabRect, b.NbRect);
+    f(ZoneSurfTri, b.TabSurfTri, b.NbSurfTri);
+    f(ZonePolygone, b.TabPolygones, b.NbPolygones);
+}
+
 // With grid step 1, zone origins and insertion points are rounded to the
 // nearest multiple of 5 (halves to even); other steps leave them as they are.
 int32_t ArrondiPointZone(int32_t v, int pasGrille);

@@ -1,131 +1,123 @@
 #include "zone/zone_selection.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "document/board.h"
 #include "program/zone_state.h"
+#include "zone/zone_common.h"
 
 namespace pelkor {
 
 namespace {
 
-enum class Test { Inclusive, Strict };
 enum class Filtre { Aucun, Cuivre, Composant };
 
-bool Dedans(const RectangleZone& r, int32_t x, int32_t y, Test test)
+// How each kind is tested: discrete parts, ICs and D-sub connectors must
+// lie strictly inside; copper and parts pass their face filter.
+struct Regle {
+    bool strict = false;
+    Filtre filtre = Filtre::Aucun;
+};
+
+Regle RegleDe(int16_t kind)
 {
-    if (test == Test::Strict)
-        return r.xmin < x && x < r.xmax && r.ymin < y && y < r.ymax;
-    return r.xmin <= x && x <= r.xmax && r.ymin <= y && y <= r.ymax;
+    switch (kind) {
+    case ZonePiste:
+    case ZoneSurfRect:
+        return {false, Filtre::Cuivre};
+    case ZonePastRonde:
+    case ZonePastCarree:
+        return {false, Filtre::Composant};
+    case ZoneTrans:
+    case ZoneDip:
+    case ZoneSubD:
+        return {true, Filtre::Composant};
+    default:
+        return {};
+    }
 }
 
-// Copper filter: the face shown, or every face when both are shown. Part
-// filter: also the parts of face 2 while the component side is shown.
-bool FacePasse(Filtre filtre, int16_t face, int16_t vueFaces)
+bool DansStrict(const RectangleZone& r, int64_t x, int64_t y)
 {
-    const bool cuivre = face == vueFaces || vueFaces == 2;
-    switch (filtre) {
-    case Filtre::Aucun: return true;
-    case Filtre::Cuivre: return cuivre;
-    case Filtre::Composant: return cuivre || (face == 2 && vueFaces == 1);
+    return r.xmin < x && x < r.xmax && r.ymin < y && y < r.ymax;
+}
+
+template <class Record>
+bool FacePasse(const Record& r, Filtre filtre, int16_t vueFaces)
+{
+    if constexpr (requires { r.face; }) {
+        if (filtre == Filtre::Cuivre)
+            return FiltreCuivre(r.face, vueFaces);
+        if (filtre == Filtre::Composant)
+            return FiltreComposant(r.face, vueFaces);
     }
+    return true;
+}
+
+// The reference point: the first end or corner, or the position.
+template <class Record>
+bool PointDedans(const Record& r, const RectangleZone& z, bool strict)
+{
+    int64_t x, y;
+    if constexpr (requires { r.x1; }) {
+        x = r.x1;
+        y = r.y1;
+    } else {
+        x = r.x;
+        y = r.y;
+    }
+    return strict ? DansStrict(z, x, y) : DansZone(z, x, y);
+}
+
+// A polygonal board edge is inside when one of its points is.
+bool PointDedans(const Polygon& poly, const RectangleZone& z, bool)
+{
+    const int fin = std::min<int>(poly.count, kPolygonPoints);
+    for (int k = 1; k < fin; ++k)
+        if (DansZone(z, poly.points[static_cast<size_t>(k)].x, poly.points[static_cast<size_t>(k)].y))
+            return true;
     return false;
 }
 
-class Listeur {
-public:
-    Listeur(int16_t vueFaces, ZoneState& zone) : vueFaces_(vueFaces), zone_(zone)
-    {
-        zone_.ListeZone.assign(1, ZoneEntry{});
-        zone_.NbSelection = 1;
-    }
-
-    // point(record) gives the reference point; face(record) the face code.
-    template <class Record, class Point, class Face>
-    void table(const std::vector<Record>& tab, int32_t counter, CodeZone code, Test test, Filtre filtre,
-               Point point, Face face)
-    {
-        const int32_t n = std::min<int32_t>(counter, static_cast<int32_t>(tab.size()));
-        for (int32_t i = 1; i < n; ++i) {
-            const Record& r = tab[static_cast<size_t>(i)];
-            if (r.deleted || !FacePasse(filtre, face(r), vueFaces_))
-                continue;
-            const auto [x, y] = point(r);
-            if (Dedans(zone_.RectZone, x, y, test))
-                ajoute(code, i);
-        }
-    }
-
-    void polygones(const Board& b)
-    {
-        const int32_t n = std::min<int32_t>(b.NbPolygones, static_cast<int32_t>(b.TabPolygones.size()));
-        for (int32_t i = 1; i < n; ++i) {
-            const Polygon& poly = b.TabPolygones[static_cast<size_t>(i)];
-            if (poly.deleted)
-                continue;
-            const int last = std::min<int>(poly.count, kPolygonPoints);
-            const auto first = poly.points.begin() + 1;
-            const auto end = poly.points.begin() + std::max(1, last);
-            if (std::any_of(first, end, [&](const PolyPoint& pt) {
-                    return Dedans(zone_.RectZone, pt.x, pt.y, Test::Inclusive);
-                }))
-                ajoute(ZonePolygone, i);
-        }
-    }
-
-private:
-    void ajoute(CodeZone code, int32_t index)
-    {
-        zone_.ListeZone.push_back(ZoneEntry{code, index});
-        ++zone_.NbSelection;
-    }
-
-    int16_t vueFaces_;
-    ZoneState& zone_;
-};
-
-struct Centre {
-    template <class R> std::pair<int32_t, int32_t> operator()(const R& r) const { return {r.x, r.y}; }
-};
-struct Coin1 {
-    template <class R> std::pair<int32_t, int32_t> operator()(const R& r) const { return {r.x1, r.y1}; }
-};
-struct SaFace {
-    template <class R> int16_t operator()(const R& r) const { return r.face; }
-};
-struct SansFace {
-    template <class R> int16_t operator()(const R&) const { return 0; }
-};
+void VideListe(ZoneState& zone)
+{
+    zone.ListeZone.resize(1);
+    zone.ListeZone[0] = ZoneEntry{};
+    zone.NbSelection = 1;
+}
 
 }  // namespace
 
 void SelectionZone(const Board& b, int16_t vueFaces, ZoneState& zone)
 {
-    Listeur l(vueFaces, zone);
-    const auto I = Test::Inclusive;
-    const auto S = Test::Strict;
-    l.table(b.TabPistes, b.NbPistes, ZonePiste, I, Filtre::Cuivre, Coin1{}, SaFace{});
-    l.table(b.TabPastRondes, b.NbPastRondes, ZonePastRonde, I, Filtre::Composant, Centre{}, SaFace{});
-    l.table(b.TabPastCarrees, b.NbPastCarrees, ZonePastCarree, I, Filtre::Composant, Centre{}, SaFace{});
-    l.table(b.TabTrans, b.NbTrans, ZoneTrans, S, Filtre::Composant, Centre{}, SaFace{});
-    l.table(b.TabDip, b.NbDip, ZoneDip, S, Filtre::Composant, Centre{}, SaFace{});
-    l.table(b.TabSubD, b.NbSubD, ZoneSubD, S, Filtre::Composant, Centre{}, SaFace{});
-    l.table(b.TabSurfRect, b.NbSurfRect, ZoneSurfRect, I, Filtre::Cuivre, Coin1{}, SaFace{});
-    l.table(b.TabComp, b.NbComp, ZoneComp, I, Filtre::Aucun, Centre{}, SansFace{});
-    l.table(b.TabCompR, b.NbCompR, ZoneCompR, I, Filtre::Aucun, Centre{}, SansFace{});
-    l.table(b.TabLignes, b.NbLignes, ZoneLigne, I, Filtre::Aucun, Coin1{}, SansFace{});
-    l.table(b.TabLiaisons, b.NbLiaisons, ZoneLiaison, I, Filtre::Aucun, Coin1{}, SansFace{});
-    l.table(b.TabCercles, b.NbCercles, ZoneCercle, I, Filtre::Aucun, Centre{}, SansFace{});
-    l.table(b.TabTextes, b.NbTextes, ZoneTexte, I, Filtre::Aucun, Centre{}, SansFace{});
-    l.table(b.TabRect, b.NbRect, ZoneRect, I, Filtre::Aucun, Coin1{}, SansFace{});
-    l.table(b.TabSurfTri, b.NbSurfTri, ZoneSurfTri, I, Filtre::Aucun, Coin1{}, SansFace{});
-    l.polygones(b);
+    VideListe(zone);
+    zone.renumberingListe = b.renumbering;
+    ForEachZoneSection(b, [&](int16_t kind, const auto& table, int32_t counter) {
+        const Regle regle = RegleDe(kind);
+        const int32_t n = std::min<int32_t>(counter, static_cast<int32_t>(table.size()));
+        for (int32_t i = 1; i < n; ++i) {
+            const auto& r = table[static_cast<size_t>(i)];
+            if (!r.deleted && FacePasse(r, regle.filtre, vueFaces) && PointDedans(r, zone.RectZone, regle.strict)) {
+                zone.ListeZone.push_back(ZoneEntry{kind, i});
+                ++zone.NbSelection;
+            }
+        }
+    });
 }
 
-std::span<const ZoneEntry> EntreesZone(const ZoneState& zone)
+std::span<const ZoneEntry> EntreesZone(ZoneState& zone, const Board& b)
 {
+    if (zone.renumberingListe != b.renumbering)
+        VideListe(zone);
     const size_t n = std::clamp<size_t>(static_cast<size_t>(std::max(zone.NbSelection, 1)), 1, zone.ListeZone.size());
     return std::span<const ZoneEntry>(zone.ListeZone).subspan(1, n - 1);
+}
+
+void OublieZone(ZoneState& zone)
+{
+    zone.RectZone = {};
+    VideListe(zone);
 }
 
 }  // namespace pelkor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/board.h"
+#include "document/compaction.h"
 #include "program/zone_state.h"
 #include "zone/zone_selection.h"
 
@@ -12,10 +13,10 @@ namespace {
 
 using Liste = std::vector<std::pair<int, int>>;
 
-Liste Lue(const ZoneState& z)
+Liste Lue(ZoneState& z, const Board& b)
 {
     Liste l;
-    for (const ZoneEntry& e : EntreesZone(z))
+    for (const ZoneEntry& e : EntreesZone(z, b))
         l.emplace_back(e.kind, e.index);
     return l;
 }
@@ -75,7 +76,7 @@ TEST_F(SelectionZoneTest, ListsInTableOrderWithTheFaceFilterOfEachKind)
     };
     for (const Cas& c : cas) {
         SelectionZone(b, c.vueFaces, z);
-        EXPECT_EQ(Lue(z), c.attendu) << "VueFaces " << c.vueFaces;
+        EXPECT_EQ(Lue(z, b), c.attendu) << "VueFaces " << c.vueFaces;
         EXPECT_EQ(z.NbSelection, static_cast<int32_t>(c.attendu.size()) + 1);
     }
 }
@@ -83,17 +84,45 @@ TEST_F(SelectionZoneTest, ListsInTableOrderWithTheFaceFilterOfEachKind)
 TEST_F(SelectionZoneTest, RebuildsTheListEachTimeAndSkipsDeletedRecords)
 {
     SelectionZone(b, 2, z);
-    ASSERT_FALSE(Lue(z).empty());
+    ASSERT_FALSE(Lue(z, b).empty());
     MarqueEfface(b.TabPistes[1]);
     z.RectZone = {5, 5, 15, 15};
     SelectionZone(b, 2, z);
-    EXPECT_EQ(Lue(z), Liste{});
+    EXPECT_EQ(Lue(z, b), Liste{});
     EXPECT_EQ(z.NbSelection, 1);
 
     // A zone of zero width still lists what lies on its line.
     z.RectZone = {50, 0, 50, 100};
     SelectionZone(b, 2, z);
-    EXPECT_EQ(Lue(z), (Liste{{2, 2}}));
+    EXPECT_EQ(Lue(z, b), (Liste{{2, 2}}));
+}
+
+// Indices name records only until the tables are renumbered: a list built
+// before a compaction, an undo or a reading is dropped, never reused.
+TEST_F(SelectionZoneTest, AListOlderThanARenumberingIsEmptied)
+{
+    SelectionZone(b, 2, z);
+    ASSERT_FALSE(Lue(z, b).empty());
+    // Appends leave indices as they were.
+    AppendRecord(b.TabPistes, b.NbPistes, Track{.x1 = 900, .y1 = 900});
+    EXPECT_FALSE(Lue(z, b).empty());
+    MarqueEfface(b.TabPistes[2]);
+    CompacteTableaux(b);
+    EXPECT_EQ(Lue(z, b), Liste{});
+    EXPECT_EQ(z.NbSelection, 1);
+}
+
+TEST(SelectionZoneGrande, ListsMoreThanTenThousandElements)
+{
+    Board b;
+    for (int i = 0; i < 12000; ++i)
+        AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{.x = i % 100, .y = i / 100});
+    ZoneState z;
+    z.RectZone = {0, 0, 100, 200};
+    SelectionZone(b, 2, z);
+    const auto entrees = EntreesZone(z, b);
+    ASSERT_EQ(entrees.size(), 12000u);
+    EXPECT_EQ(entrees.back().index, 12000);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "../placement/placement_fixture.h"
 #include "document/zone_file.h"
+#include "placement/keyboard.h"
 #include "placement/tool_codes.h"
 #include "program/language.h"
 #include "zone/zone_tool.h"
@@ -158,6 +159,105 @@ TEST_F(ZoneToolTest, SavedZoneInsertedAtAnotherPoint)
     EXPECT_EQ(b.TabPastRondes[2].x, -50);
     EXPECT_EQ(b.TabPastRondes[2].y, -70);
     std::filesystem::remove(chemin);
+}
+
+TEST_F(ZoneToolTest, EachActionItemWritesItsTextAndTakesTheOnlyCheck)
+{
+    const std::vector<std::pair<std::string_view, int>> items = {
+        {"deplacer", 4},      {"Copier", 1},   {"Couper", 3},   {"EnregZone", 9},
+        {"AjoutZone", 0},     {"RotationZone", 40}, {"SymetrH", 41}, {"SymetrV", 42},
+        {"PoliceZ", 39},      {"PastZone", 37}, {"PistZone", 38}, {"ZoomZone", 43},
+    };
+    ASSERT_EQ(ItemsActionZone().size(), items.size());
+    for (const auto& [item, texte] : items) {
+        p.app.ZoneDefinie = -1;
+        p.app.AjoutZoneEnCours = 0;
+        ClicMenuZone(p, item);
+        EXPECT_EQ(p.placement.StatusBar1[1], p.language.Texte[static_cast<size_t>(texte)]) << item;
+        EXPECT_EQ(p.app.ZoneDefinie, 0) << item;
+        EXPECT_EQ(p.tools.Outil, CodesOutils::Zone);
+        EXPECT_EQ(p.app.AjoutZoneEnCours, item == "AjoutZone" ? -1 : 0) << item;
+        for (std::string_view autre : ItemsActionZone())
+            EXPECT_EQ(Coche(std::string(autre).c_str()), autre == item) << item << " / " << autre;
+    }
+    // Zoo&m=1 has no handler.
+    ClicMenuZone(p, "Zoom1");
+    EXPECT_TRUE(Coche("ZoomZone"));
+}
+
+// "&Déplacer" is checked at start-up: the first drag lists the zone, the
+// second, started anywhere, moves it by its length.
+TEST_F(ZoneToolTest, SecondDragMovesTheZone)
+{
+    AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{.x = 10, .y = 10});
+    int retraces = 0;
+    p.hooks.RetraceCircuit = [&] { ++retraces; };
+    Outil(CodesOutils::Zone);
+    ASSERT_TRUE(Coche("deplacer"));
+    Drag(0, 0, 50, 50);
+    EXPECT_EQ(p.app.ZoneDefinie, -1);
+    EXPECT_EQ(p.zone.NbSelection, 2);
+    EXPECT_EQ(retraces, 0);
+    Drag(-100, -100, -80, -70);
+    EXPECT_EQ(p.app.ZoneDefinie, 0);
+    EXPECT_EQ(b.TabPastRondes[1].x, 30);
+    EXPECT_EQ(b.TabPastRondes[1].y, 40);
+    EXPECT_EQ(retraces, 1);
+    // The list is kept for the Del key.
+    EXPECT_EQ(p.zone.NbSelection, 2);
+}
+
+TEST_F(ZoneToolTest, CutWaitsForTheDelKey)
+{
+    AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{.x = 10, .y = 10});
+    AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{.x = 90, .y = 10});
+    p.app.fileHooks.MontreEffacement = [this] {
+        p.app.effacement.ResultatEffacement = 0;
+        p.app.effacement.EffacementTotal = -1;
+    };
+    ClicMenuZone(p, "Couper");
+    Drag(0, 0, 50, 50);
+    Drag(0, 0, 30, 30);
+    EXPECT_EQ(b.TabPastRondes[1].x, 10);
+    EXPECT_EQ(p.app.ZoneDefinie, 0);
+    Image1KeyDown(b, p, screen, CodesTouches::Suppr, 0);
+    ASSERT_EQ(b.NbPastRondes, 2);
+    EXPECT_EQ(b.TabPastRondes[1].x, 90);
+    EXPECT_EQ(p.zone.NbSelection, 1);
+}
+
+TEST_F(ZoneToolTest, FirstReleaseRunsTheCheckedOperationAndConsumesTheZone)
+{
+    AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{.x = 0, .y = 0});
+    ClicMenuZone(p, "RotationZone");
+    Drag(0, 0, 200, 100);
+    EXPECT_EQ(b.TabPastRondes[1].x, 100);
+    EXPECT_EQ(b.TabPastRondes[1].y, 0);
+    EXPECT_EQ(p.app.ZoneDefinie, 0);
+
+    ClicMenuZone(p, "SymetrH");
+    Drag(0, 0, 200, 100);
+    EXPECT_EQ(b.TabPastRondes[1].x, 100);
+    Drag(0, 0, 100, 100);
+    EXPECT_EQ(b.TabPastRondes[1].x, 0);
+    EXPECT_EQ(p.app.ZoneDefinie, 0);
+}
+
+TEST_F(ZoneToolTest, SecondReleaseCopiesWithTheDialogsChoice)
+{
+    AppendRecord(b.TabPistes, b.NbPistes, Track{.x1 = 10, .y1 = 10, .x2 = 20, .y2 = 10});
+    p.zone.hooks.MontreCopi = [](CopiState& s) {
+        s.ResultatCopie = 0;
+        s.CopieTotale = -1;
+    };
+    ClicMenuZone(p, "Copier");
+    Drag(0, 0, 50, 50);
+    EXPECT_EQ(b.NbPistes, 2);
+    Drag(100, 100, 110, 120);
+    ASSERT_EQ(b.NbPistes, 3);
+    EXPECT_EQ(b.TabPistes[2].x1, 20);
+    EXPECT_EQ(b.TabPistes[2].y1, 30);
+    EXPECT_EQ(p.app.ZoneDefinie, 0);
 }
 
 }  // namespace
