@@ -1,0 +1,23 @@
+#include "editing/attached_calls.h"
+
+#include "program/program.h"
+
+namespace pelkor {
+
+void CollecteAttaches(Board&, Program& p, Picture&, int16_t)
+{
+    p.edit.DeltaGlisseX = 0;
+    p.edit.DeltaGlisseY = 0;
+}
+
+void CollectePistesLiees(Board&, Program&, Picture&, int16_t) {}
+
+bool EffaceElastiqueAttaches(Board&, Program&, Picture&, int16_t) { return false; }
+
+void RetraceAttaches(Board&, Program& p, Picture&, int16_t)
+{
+    p.edit.DeltaGlisseX = 0;
+    p.edit.DeltaGlisseY = 0;
+}
+
+}  // namespace pelkor

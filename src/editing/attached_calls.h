@@ -1,0 +1,34 @@
+// Where the edit tool hands over to the attached-ends routines (the
+// collectors, movers and rubber bands of the tracks and connections whose
+// ends lie on the edited element's pins), which live in editing/attached.
+// Each call names the edited element's kind; the attached-ends routines
+// read the rest of the edit state. Until they are linked in, these calls
+// collect, move and draw nothing.
+#pragma once
+
+#include <cstdint>
+
+namespace pelkor {
+
+struct Board;
+struct Program;
+class Picture;
+
+// Selection of a pad, connector outline or part: collects the attached
+// ends of the element just loaded into the edit state; for the parts also
+// DeltaGlisse := (0, 0) and the rubber band of their connections.
+void CollecteAttaches(Board& b, Program& p, Picture& image1, int16_t kind);
+
+// Handle test on a track: collects the tracks linked to the handle
+// `poignee` (0, 1, 2 or 9) of the edited track.
+void CollectePistesLiees(Board& b, Program& p, Picture& image1, int16_t poignee);
+
+// Restoring a part: takes its rubber band off when it has attached
+// connections; true when it did (the caller then takes the copy pen).
+bool EffaceElastiqueAttaches(Board& b, Program& p, Picture& image1, int16_t kind);
+
+// Restoring an element: its attached tracks and connections drawn again in
+// the pen in force, with a zero displacement (DeltaGlisse is zeroed first).
+void RetraceAttaches(Board& b, Program& p, Picture& image1, int16_t kind);
+
+}  // namespace pelkor
