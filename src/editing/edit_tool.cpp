@@ -5,11 +5,13 @@
 #include <array>
 
 #include "document/board.h"
+#include "editing/deletion.h"
 #include "editing/edit_codes.h"
 #include "editing/handles.h"
 #include "editing/hit_test.h"
 #include "editing/restore.h"
 #include "editing/selection.h"
+#include "editing/write_back.h"
 #include "placement/keyboard.h"
 #include "placement/pointer_input.h"
 #include "placement/text/text_image.h"
@@ -164,11 +166,13 @@ void ToucheEditionClavier(Board& b, Program& p, BoardScreen& screen, int keyCode
 {
     if (keyCode == CodesTouches::Espace)
         EspaceEdition(b, p, screen);
+    else if (keyCode == CodesTouches::Suppr)
+        SuppressionEdition(b, p, screen);
 }
 
 void DeplaceElementEdite(Board&, Program&, BoardScreen&, double, double) {}
 
-void ValideElementEdite(Board&, Program&, BoardScreen&) {}
+void ValideElementEdite(Board& b, Program& p, BoardScreen&) { ValideEdition(b, p); }
 
 void LieOutilEdition(PlacementHooks& hooks)
 {

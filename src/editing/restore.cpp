@@ -350,10 +350,14 @@ void RetraceEdit(Board& b, Program& p, BoardScreen& screen)
     RetraceParType(b, p, screen, e.TypeRetrace, e.IndexRetrace);
 }
 
-void PlacePastillesCompEdit(Board& b, Program& p, Picture& image1, int32_t x, int32_t y, int R,
-                            int32_t L, int32_t F, int S)
+namespace {
+
+// The pads on the two pins of a part at (x, y), with pin 2 `d` along the
+// orientation: calls f(pad, x, y) for each pad that has a record.
+template <class Pad, class F>
+void PourPastillesComp(std::vector<Pad>& table, int32_t counter, int32_t i1, int32_t i2, int32_t x,
+                       int32_t y, int R, int64_t d, F&& f)
 {
-    const int64_t d = DistanceBroche2(L, F, S);
     int64_t x2 = x, y2 = y;
     switch (R) {
     case OrientLeft: x2 -= d; break;
@@ -362,29 +366,52 @@ void PlacePastillesCompEdit(Board& b, Program& p, Picture& image1, int32_t x, in
     case OrientDown: y2 += d; break;
     default: return;
     }
-    auto place = [&](auto& table, int32_t counter, int32_t i1, int32_t i2, auto&& trace) {
-        using Pad = std::decay_t<decltype(table[0])>;
-        Pad* pad1 = i1 >= 1 && i1 < counter ? &table[size_t(i1)] : nullptr;
-        Pad* pad2 = i2 >= 1 && i2 < counter ? &table[size_t(i2)] : nullptr;
-        const VbColor c = CouleurFace(p, pad1 ? pad1->face : pad2 ? pad2->face : int16_t(0));
-        if (pad1) {
-            pad1->x = x;
-            pad1->y = y;
-            trace(*pad1, c);
-        }
-        if (pad2) {
-            pad2->x = int32_t(x2);
-            pad2->y = int32_t(y2);
-            trace(*pad2, c);
-        }
-    };
-    const EditState& e = p.edit;
+    if (i1 >= 1 && i1 < counter)
+        f(table[size_t(i1)], x, y);
+    const bool dansPlage = x2 >= INT32_MIN && x2 <= INT32_MAX && y2 >= INT32_MIN && y2 <= INT32_MAX;
+    if (i2 >= 1 && i2 < counter && dansPlage)
+        f(table[size_t(i2)], int32_t(x2), int32_t(y2));
+}
+
+template <class Pad>
+void Pose(Pad& pad, int32_t x, int32_t y)
+{
+    pad.x = x;
+    pad.y = y;
+}
+
+}  // namespace
+
+void PosePastillesComp(Board& b, const EditState& e, int32_t x, int32_t y, int R, int32_t L, int32_t F,
+                       int S)
+{
+    const int64_t d = DistanceBroche2(L, F, S);
     if (S > 4)
-        place(b.TabPastCarrees, b.NbPastCarrees, e.PastCarreeComp1, e.PastCarreeComp2,
-              [&](const SquarePad& s, VbColor c) { TracePastCarree(image1, s.x, s.y, s.halfSide, c); });
+        PourPastillesComp(b.TabPastCarrees, b.NbPastCarrees, e.PastCarreeComp1, e.PastCarreeComp2, x, y, R, d,
+                          [](SquarePad& s, int32_t px, int32_t py) { Pose(s, px, py); });
     else
-        place(b.TabPastRondes, b.NbPastRondes, e.PastRondeComp1, e.PastRondeComp2,
-              [&](const RoundPad& r, VbColor c) { TracePastRonde(image1, r.x, r.y, r.radius, c); });
+        PourPastillesComp(b.TabPastRondes, b.NbPastRondes, e.PastRondeComp1, e.PastRondeComp2, x, y, R, d,
+                          [](RoundPad& r, int32_t px, int32_t py) { Pose(r, px, py); });
+}
+
+void PlacePastillesCompEdit(Board& b, Program& p, Picture& image1, int32_t x, int32_t y, int R,
+                            int32_t L, int32_t F, int S)
+{
+    PosePastillesComp(b, p.edit, x, y, R, L, F, S);
+    // Both pads in the face colour of the first one.
+    const EditState& e = p.edit;
+    const int64_t d = DistanceBroche2(L, F, S);
+    if (S > 4) {
+        const int32_t i1 = e.PastCarreeComp1;
+        const VbColor c = CouleurFace(p, i1 >= 1 && i1 < b.NbPastCarrees ? b.TabPastCarrees[size_t(i1)].face : int16_t(0));
+        PourPastillesComp(b.TabPastCarrees, b.NbPastCarrees, e.PastCarreeComp1, e.PastCarreeComp2, x, y, R, d,
+                          [&](SquarePad& s, int32_t, int32_t) { TracePastCarree(image1, s.x, s.y, s.halfSide, c); });
+    } else {
+        const int32_t i1 = e.PastRondeComp1;
+        const VbColor c = CouleurFace(p, i1 >= 1 && i1 < b.NbPastRondes ? b.TabPastRondes[size_t(i1)].face : int16_t(0));
+        PourPastillesComp(b.TabPastRondes, b.NbPastRondes, e.PastRondeComp1, e.PastRondeComp2, x, y, R, d,
+                          [&](RoundPad& r, int32_t, int32_t) { TracePastRonde(image1, r.x, r.y, r.radius, c); });
+    }
 }
 
 }  // namespace pelkor

@@ -11,6 +11,7 @@
 namespace pelkor {
 
 struct Board;
+struct EditState;
 struct Program;
 
 // A record that is no longer where it was noted (deleted, or the tables
@@ -22,8 +23,11 @@ void RetraceEdit(Board& b, Program& p, BoardScreen& screen);
 int32_t DistanceBroche2(int32_t L, int32_t F, int taille);
 
 // The pads PastRondeComp1/2 (PastCarreeComp1/2 when S > 4) take the pins of
-// the part at (x, y) and are drawn there in the first pad's face colour. A
-// pad index of 0 (no pad on that pin) is skipped.
+// the part at (x, y); PlacePastillesCompEdit also draws them there in the
+// first pad's face colour. A pad index of 0 (no pad on that pin) is skipped,
+// and so is a pin beyond the 32-bit range.
+void PosePastillesComp(Board& b, const EditState& e, int32_t x, int32_t y, int R, int32_t L, int32_t F,
+                       int S);
 void PlacePastillesCompEdit(Board& b, Program& p, Picture& image1, int32_t x, int32_t y, int R,
                             int32_t L, int32_t F, int S);
 
