@@ -12,6 +12,10 @@ void CollecteAttaches(Board&, Program& p, Picture&, int16_t)
 
 void CollectePistesLiees(Board&, Program&, Picture&, int16_t) {}
 
+void SuitPastille(Board&, Program&, Picture&, bool) {}
+
+void SuitPiste(Board&, Program&, Picture&, int16_t) {}
+
 bool EffaceElastiqueAttaches(Board&, Program&, Picture&, int16_t) { return false; }
 
 void RetraceAttaches(Board&, Program& p, Picture&, int16_t)

@@ -23,6 +23,14 @@ void CollecteAttaches(Board& b, Program& p, Picture& image1, int16_t kind);
 // `poignee` (0, 1, 2 or 9) of the edited track.
 void CollectePistesLiees(Board& b, Program& p, Picture& image1, int16_t poignee);
 
+// A move step of the edited pad by DeltaGlisse: its connections follow,
+// and its tracks too when `pistes` (the LiaisonPiste preference) is set.
+void SuitPastille(Board& b, Program& p, Picture& image1, bool pistes);
+
+// A drag step of the edited track's handle `poignee`: the tracks linked to
+// the dragged end (or to both, for a move) follow.
+void SuitPiste(Board& b, Program& p, Picture& image1, int16_t poignee);
+
 // Restoring a part: takes its rubber band off when it has attached
 // connections; true when it did (the caller then takes the copy pen).
 bool EffaceElastiqueAttaches(Board& b, Program& p, Picture& image1, int16_t kind);

@@ -6,6 +6,7 @@
 
 #include "document/board.h"
 #include "editing/deletion.h"
+#include "editing/drags.h"
 #include "editing/edit_codes.h"
 #include "editing/handles.h"
 #include "editing/hit_test.h"
@@ -170,7 +171,10 @@ void ToucheEditionClavier(Board& b, Program& p, BoardScreen& screen, int keyCode
         SuppressionEdition(b, p, screen);
 }
 
-void DeplaceElementEdite(Board&, Program&, BoardScreen&, double, double) {}
+void DeplaceElementEdite(Board& b, Program& p, BoardScreen& screen, double x, double y)
+{
+    DragEdition(b, p, screen, x, y);
+}
 
 void ValideElementEdite(Board& b, Program& p, BoardScreen&) { ValideEdition(b, p); }
 

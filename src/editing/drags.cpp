@@ -1,0 +1,361 @@
+#include "editing/drags.h"
+
+#include <QPoint>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "document/board.h"
+#include "editing/attached_calls.h"
+#include "editing/edit_codes.h"
+#include "editing/selection.h"
+#include "platform/vb_numerics.h"
+#include "program/program.h"
+#include "view/primitives.h"
+
+namespace pelkor {
+
+namespace {
+
+namespace K = CodesEdition;
+namespace H = CodesPoignee;
+
+double PasGrille(const Program& p) { return p.view.PasGrille > 0 ? p.view.PasGrille : 1; }
+
+double Aligne(const Program& p, double v) { return roundHalfEven(v / PasGrille(p)) * PasGrille(p); }
+
+// The offset of a move step from OrigineGlisse, which then takes the point.
+void Glisse(Program& p, double x, double y)
+{
+    EditState& e = p.edit;
+    e.DeltaGlisseX = int32_t(roundHalfEven(x - e.OrigineGlisse.x));
+    e.DeltaGlisseY = int32_t(roundHalfEven(y - e.OrigineGlisse.y));
+}
+
+void DeplaceCadre(Program& p)
+{
+    RectangleReel& c = p.viewLinks.CadreEdition;
+    c.x1 += p.edit.DeltaGlisseX;
+    c.x2 += p.edit.DeltaGlisseX;
+    c.y1 += p.edit.DeltaGlisseY;
+    c.y2 += p.edit.DeltaGlisseY;
+}
+
+void StatutLongueurs(Program& p)
+{
+    const RectangleReel& c = p.viewLinks.CadreEdition;
+    p.placement.StatusBar1[1] = TexteDimensions(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
+}
+
+// A pad's size from the raw pointer: the horizontal distance from the
+// centre to the pointer's whole point, at least 1.
+float TaillePastille(const Program& p, double x)
+{
+    const double t = std::abs(std::floor(x) - p.viewLinks.XEdition);
+    return float(t > 0 ? t : 1);
+}
+
+template <class Ghost>
+void EditPastille(Board& b, Program& p, Picture& im, double x, double y, Ghost&& ghost, bool repere)
+{
+    EditState& e = p.edit;
+    ViewLinks& v = p.viewLinks;
+    if (e.PoigneeEdition == H::Coin1 || e.PoigneeEdition == H::Coin2) {
+        e.TailleEdition = TaillePastille(p, x);
+        ghost(v.XEdition, v.YEdition, e.TailleEditionAvant);
+        ghost(v.XEdition, v.YEdition, e.TailleEdition);
+        if (repere)
+            im.circle(v.XEdition, v.YEdition, 1, p.colours.CouleurGris);
+        p.placement.Texte4 = formatGeneral(2 * (p.view.FacteurUnite * e.TailleEdition)).toStdString();
+        e.TailleEditionAvant = e.TailleEdition;
+    } else if (e.PoigneeEdition == H::Deplacement) {
+        const double px = Aligne(p, x), py = Aligne(p, y);
+        Glisse(p, px, py);
+        ghost(v.XEdition, v.YEdition, e.TailleEdition);
+        v.XEdition += e.DeltaGlisseX;
+        v.YEdition += e.DeltaGlisseY;
+        ghost(v.XEdition, v.YEdition, e.TailleEdition);
+        e.OrigineGlisse = {px, py};
+        SuitPastille(b, p, im, p.settings.LiaisonPiste == -1);
+    }
+}
+
+// A segment drag (tracks, lines, connections): an end or a move.
+void EditSegment(Program& p, Picture& im, double x, double y, VbColor c)
+{
+    EditState& e = p.edit;
+    RectangleReel& f = p.viewLinks.CadreEdition;
+    switch (e.PoigneeEdition) {
+    case H::Coin1:
+        f.x1 = x;
+        f.y1 = y;
+        im.line(e.PointPoignee.x, e.PointPoignee.y, f.x2, f.y2, c);
+        im.line(f.x1, f.y1, f.x2, f.y2, c);
+        e.PointPoignee = {f.x1, f.y1};
+        break;
+    case H::Coin2:
+        f.x2 = x;
+        f.y2 = y;
+        im.line(f.x1, f.y1, e.PointPoignee.x, e.PointPoignee.y, c);
+        im.line(f.x1, f.y1, f.x2, f.y2, c);
+        e.PointPoignee = {f.x2, f.y2};
+        break;
+    case H::Deplacement:
+        Glisse(p, x, y);
+        im.line(f.x1, f.y1, f.x2, f.y2, c);
+        DeplaceCadre(p);
+        im.line(f.x1, f.y1, f.x2, f.y2, c);
+        e.OrigineGlisse = {x, y};
+        break;
+    default:
+        break;
+    }
+}
+
+void TraceTriangle(Program& p, Picture& im, double x1, double y1, double x2, double y2)
+{
+    const std::array<QPoint, 3> pts{QPoint(PixelX(p.view, x1), PixelY(p.view, y1)),
+                                    QPoint(PixelX(p.view, x1), PixelY(p.view, y2)),
+                                    QPoint(PixelX(p.view, x2), PixelY(p.view, y2))};
+    im.polygon(pts);
+}
+
+void TracePolygoneEdite(Program& p, Picture& im)
+{
+    std::vector<QPoint> pts;
+    const int n = std::min<int>(p.tools.NbPoints, kPolyPointsSaisie);
+    for (int i = 1; i < n; ++i)
+        pts.emplace_back(PixelX(p.view, p.placement.PolyX[size_t(i)]), PixelY(p.view, p.placement.PolyY[size_t(i)]));
+    if (!pts.empty())
+        im.polygon(pts);
+}
+
+void EtenduePolygone(Program& p)
+{
+    EditState& e = p.edit;
+    const int n = std::min<int>(p.tools.NbPoints, kPolyPointsSaisie);
+    if (n < 2)
+        return;
+    e.XMinPoly = e.XMaxPoly = p.placement.PolyX[1];
+    e.YMinPoly = e.YMaxPoly = p.placement.PolyY[1];
+    for (int i = 1; i < n; ++i) {
+        e.XMinPoly = std::min<double>(e.XMinPoly, p.placement.PolyX[size_t(i)]);
+        e.XMaxPoly = std::max<double>(e.XMaxPoly, p.placement.PolyX[size_t(i)]);
+        e.YMinPoly = std::min<double>(e.YMinPoly, p.placement.PolyY[size_t(i)]);
+        e.YMaxPoly = std::max<double>(e.YMaxPoly, p.placement.PolyY[size_t(i)]);
+    }
+}
+
+}  // namespace
+
+void EditPastRonde(Board& b, Program& p, Picture& image1, double x, double y)
+{
+    const VbColor gris = p.colours.CouleurGris;
+    image1.setFillStyle(kFillSolid);
+    image1.setFillColor(gris);
+    image1.setForeColor(gris);
+    EditPastille(b, p, image1, x, y,
+                 [&](double cx, double cy, double r) { image1.circle(cx, cy, r, gris); }, false);
+}
+
+void EditPastCarree(Board& b, Program& p, Picture& image1, double x, double y)
+{
+    const VbColor gris = p.colours.CouleurGris;
+    EditPastille(
+        b, p, image1, x, y,
+        [&](double cx, double cy, double s) { image1.filledBox(cx - s, cy - s, cx + s, cy + s, gris); },
+        true);
+}
+
+void EditPiste(Board& b, Program& p, Picture& image1, double x, double y)
+{
+    image1.setDrawMode(DrawModes::NotXorPen);
+    const int32_t i = p.viewLinks.IndexEdition;
+    const int16_t largeur = i >= 1 && i < b.NbPistes ? b.TabPistes[size_t(i)].width : int16_t(1);
+    image1.setDrawWidth(LargeurTrait(p.view.Zoom, largeur));
+    EditSegment(p, image1, x, y, p.colours.CouleurGris);
+    if (p.settings.LiaisonPiste == -1)
+        SuitPiste(b, p, image1, p.edit.PoigneeEdition);
+    StatutLongueurs(p);
+    image1.setDrawWidth(1);
+}
+
+void EditLigne(Program& p, Picture& image1, double x, double y)
+{
+    image1.setDrawMode(DrawModes::NotXorPen);
+    // The colour of the line's highlight, so the first step takes it off.
+    EditSegment(p, image1, x, y, p.colours.CouleurGris);
+    StatutLongueurs(p);
+}
+
+void EditLiaison(Program& p, Picture& image1, double x, double y)
+{
+    image1.setDrawMode(DrawModes::NotXorPen);
+    EditSegment(p, image1, x, y, p.colours.CouleurEdition);
+}
+
+void EditSurfRect(Program& p, Picture& image1, double x, double y)
+{
+    image1.setDrawMode(DrawModes::NotXorPen);
+    EditState& e = p.edit;
+    RectangleReel& f = p.viewLinks.CadreEdition;
+    const VbColor gris = p.colours.CouleurGris;
+    auto boite = [&](double x1, double y1, double x2, double y2) { image1.filledBox(x1, y1, x2, y2, gris); };
+    const double px = e.PointPoignee.x, py = e.PointPoignee.y;
+    switch (e.PoigneeEdition) {
+    case 1: f.x1 = x; f.y1 = y; boite(px, py, f.x2, f.y2); e.PointPoignee = {f.x1, f.y1}; break;
+    case 2: f.x2 = x; f.y2 = y; boite(f.x1, f.y1, px, py); e.PointPoignee = {f.x2, f.y2}; break;
+    case 3: f.x2 = x; f.y1 = y; boite(f.x1, py, px, f.y2); e.PointPoignee = {f.x2, f.y1}; break;
+    case 4: f.x1 = x; f.y2 = y; boite(px, f.y1, f.x2, py); e.PointPoignee = {f.x1, f.y2}; break;
+    case 5: f.y1 = y; boite(f.x1, py, f.x2, f.y2); e.PointPoignee.y = f.y1; break;
+    case 6: f.y2 = y; boite(f.x1, f.y1, f.x2, py); e.PointPoignee.y = f.y2; break;
+    case 7: f.x1 = x; boite(px, f.y1, f.x2, f.y2); e.PointPoignee.x = f.x1; break;
+    case 8: f.x2 = x; boite(f.x1, f.y1, px, f.y2); e.PointPoignee.x = f.x2; break;
+    case H::Deplacement:
+        Glisse(p, x, y);
+        boite(f.x1, f.y1, f.x2, f.y2);
+        DeplaceCadre(p);
+        e.OrigineGlisse = {x, y};
+        break;
+    default:
+        StatutLongueurs(p);
+        return;
+    }
+    boite(f.x1, f.y1, f.x2, f.y2);
+    StatutLongueurs(p);
+}
+
+void EditSurfTri(Program& p, Picture& image1, double x, double y)
+{
+    image1.setDrawMode(DrawModes::NotXorPen);
+    // The colour of the triangle's highlight, so the first step takes it off.
+    const VbColor c = p.colours.CouleurGris;
+    image1.setFillStyle(kFillSolid);
+    image1.setFillColor(c);
+    image1.setForeColor(c);
+    OrigineDepuisEchelle(image1, p.view);
+    EditState& e = p.edit;
+    RectangleReel& f = p.viewLinks.CadreEdition;
+    const double px = e.PointPoignee.x, py = e.PointPoignee.y;
+    switch (e.PoigneeEdition) {
+    case H::Coin1:
+        f.x1 = x;
+        f.y1 = y;
+        TraceTriangle(p, image1, px, py, f.x2, f.y2);
+        TraceTriangle(p, image1, f.x1, f.y1, f.x2, f.y2);
+        e.PointPoignee = {f.x1, f.y1};
+        break;
+    case H::Coin2:
+        f.x2 = x;
+        f.y2 = y;
+        TraceTriangle(p, image1, f.x1, f.y1, px, py);
+        TraceTriangle(p, image1, f.x1, f.y1, f.x2, f.y2);
+        e.PointPoignee = {f.x2, f.y2};
+        break;
+    case H::Deplacement:
+        Glisse(p, x, y);
+        TraceTriangle(p, image1, f.x1, f.y1, f.x2, f.y2);
+        DeplaceCadre(p);
+        TraceTriangle(p, image1, f.x1, f.y1, f.x2, f.y2);
+        e.OrigineGlisse = {x, y};
+        break;
+    default:
+        break;
+    }
+    image1.setFillStyle(kFillTransparent);
+    StatutLongueurs(p);
+}
+
+void EditCercle(Board& b, Program& p, Picture& image1, double x, double y)
+{
+    EditState& e = p.edit;
+    ViewLinks& v = p.viewLinks;
+    RectangleReel& f = v.CadreEdition;
+    const VbColor c = p.colours.CouleurEdition;
+    image1.setDrawMode(DrawModes::NotXorPen);
+    image1.setFillStyle(kFillTransparent);
+    if (e.PoigneeEdition == H::Coin1 || e.PoigneeEdition == H::Coin2) {
+        const bool premier = e.PoigneeEdition == H::Coin1;
+        double& xs = premier ? f.x1 : f.x2;
+        double& ys = premier ? f.y1 : f.y2;
+        xs = x;
+        ys = y;
+        e.TailleEdition = float(0.01 + std::abs(xs - v.XEdition));
+        image1.circle(v.XEdition, v.YEdition, e.TailleEditionAvant, c);
+        image1.circle(v.XEdition, v.YEdition, e.TailleEdition, c);
+        // The other handle stays mirrored through the centre.
+        (premier ? f.x2 : f.x1) = 2.0 * v.XEdition - xs;
+        (premier ? f.y2 : f.y1) = 2.0 * v.YEdition - ys;
+        e.TailleEditionAvant = e.TailleEdition;
+    } else if (e.PoigneeEdition == H::Deplacement) {
+        // Whole grid steps from the last point, so a centre on the grid stays on it.
+        e.DeltaGlisseX = int32_t(Aligne(p, x - e.OrigineGlisseCercle.x));
+        e.DeltaGlisseY = int32_t(Aligne(p, y - e.OrigineGlisseCercle.y));
+        const int32_t i = v.IndexEdition;
+        if (i >= 1 && i < b.NbCercles) {
+            Circle& cercle = b.TabCercles[size_t(i)];
+            v.XEdition = cercle.x;
+            v.YEdition = cercle.y;
+            e.TailleEdition = cercle.radius;
+            image1.circle(v.XEdition, v.YEdition, e.TailleEdition, c);
+            const int64_t nx = int64_t(v.XEdition) + e.DeltaGlisseX, ny = int64_t(v.YEdition) + e.DeltaGlisseY;
+            if (nx >= INT32_MIN && nx <= INT32_MAX && ny >= INT32_MIN && ny <= INT32_MAX) {
+                cercle.x = int32_t(nx);
+                cercle.y = int32_t(ny);
+            }
+            v.XEdition = cercle.x;
+            v.YEdition = cercle.y;
+            image1.circle(v.XEdition, v.YEdition, e.TailleEdition, c);
+            e.OrigineGlisseCercle = {x, y};
+            DeplaceCadre(p);
+        }
+    }
+    p.placement.StatusBar1[1] = TexteCercle(p, e.TailleEdition);
+}
+
+void EditPolygone(Program& p, Picture& image1, double x, double y)
+{
+    EditState& e = p.edit;
+    image1.setDrawMode(DrawModes::NotXorPen);
+    image1.setForeColor(p.colours.CouleurEdition);
+    OrigineDepuisEchelle(image1, p.view);
+    const int n = std::min<int>(p.tools.NbPoints, kPolyPointsSaisie);
+    if (e.PoigneeEdition == H::Coin1 && e.SommetPoignee >= 1 && e.SommetPoignee < n) {
+        TracePolygoneEdite(p, image1);
+        p.placement.PolyX[size_t(e.SommetPoignee)] = int32_t(std::lround(x));
+        p.placement.PolyY[size_t(e.SommetPoignee)] = int32_t(std::lround(y));
+        TracePolygoneEdite(p, image1);
+    } else if (e.PoigneeEdition == H::Deplacement) {
+        Glisse(p, x, y);
+        TracePolygoneEdite(p, image1);
+        for (int i = 1; i < n; ++i) {
+            p.placement.PolyX[size_t(i)] += e.DeltaGlisseX;
+            p.placement.PolyY[size_t(i)] += e.DeltaGlisseY;
+        }
+        TracePolygoneEdite(p, image1);
+        e.OrigineGlisse = {x, y};
+    }
+    EtenduePolygone(p);
+}
+
+void DragEdition(Board& b, Program& p, BoardScreen& screen, double x, double y)
+{
+    Picture& im = screen.Image1;
+    const double xs = p.placement.XSouris, ys = p.placement.YSouris;
+    switch (p.viewLinks.TypeEdition) {
+    case K::PastilleRonde: EditPastRonde(b, p, im, x, y); break;
+    case K::PastilleCarree: EditPastCarree(b, p, im, x, y); break;
+    case K::Piste: EditPiste(b, p, im, xs, ys); break;
+    case K::SurfaceRect: EditSurfRect(p, im, xs, ys); break;
+    case K::SurfaceTri: EditSurfTri(p, im, xs, ys); break;
+    case K::Ligne: EditLigne(p, im, xs, ys); break;
+    case K::Cercle: EditCercle(b, p, im, xs, ys); break;
+    case K::Liaison: EditLiaison(p, im, xs, ys); break;
+    case K::Polygone: EditPolygone(p, im, xs, ys); break;
+    default: break;
+    }
+}
+
+}  // namespace pelkor

@@ -1,0 +1,31 @@
+// Drag steps of pads, tracks, copper areas, silkscreen lines, circles,
+// connections and polygonal board edges: each mouse move with the left
+// button on a grabbed handle changes the edited geometry in the edit state,
+// takes the ghost off where it was and draws it where it goes (not-XOR
+// pen), moves the attached ends and writes the feedback. The tables are
+// only written at the release, except the centre of a moved circle.
+#pragma once
+
+#include "view/screen_mapping.h"
+
+namespace pelkor {
+
+struct Board;
+struct Program;
+
+// Pads take the raw pointer; the others the grid point (XSouris, YSouris).
+void EditPastRonde(Board& b, Program& p, Picture& image1, double x, double y);
+void EditPastCarree(Board& b, Program& p, Picture& image1, double x, double y);
+void EditPiste(Board& b, Program& p, Picture& image1, double x, double y);
+void EditSurfRect(Program& p, Picture& image1, double x, double y);
+void EditSurfTri(Program& p, Picture& image1, double x, double y);
+void EditLigne(Program& p, Picture& image1, double x, double y);
+void EditCercle(Board& b, Program& p, Picture& image1, double x, double y);
+void EditLiaison(Program& p, Picture& image1, double x, double y);
+void EditPolygone(Program& p, Picture& image1, double x, double y);
+
+// The drag step of the edited element's kind; kinds without a drag of
+// their own here change nothing.
+void DragEdition(Board& b, Program& p, BoardScreen& screen, double x, double y);
+
+}  // namespace pelkor

@@ -1,0 +1,138 @@
+#include "edit_fixture.h"
+
+#include "editing/edit_tool.h"
+#include "placement/pointer_input.h"
+#include "platform/vb_numerics.h"
+
+namespace pelkor::test {
+namespace {
+
+namespace K = CodesEdition;
+
+class DragTest : public EditTest {
+protected:
+    DragTest() { LieOutilEdition(p.placement.hooks); }
+    void Hover(double x, double y) { Image1MouseMove(b, p, screen, 0, 0, x, y); }
+    void Press(double x, double y) { Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
+    void Move(double x, double y) { Image1MouseMove(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
+    void Release(double x, double y) { Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
+    // Selects the element under (x, y), then drags from (x, y) through the
+    // given points and releases at the last one.
+    void Drag(double x, double y, std::initializer_list<std::pair<double, double>> pas)
+    {
+        Hover(x, y);
+        Press(x, y);
+        Release(x, y);
+        Hover(x, y);
+        Press(x, y);
+        double fx = x, fy = y;
+        for (auto [mx, my] : pas) {
+            Move(mx, my);
+            fx = mx;
+            fy = my;
+        }
+        Release(fx, fy);
+    }
+};
+
+TEST_F(DragTest, MovingAPadSnapsToTheGridAndIsWrittenAtTheRelease)
+{
+    Pastille(0, 0, 4);
+    // From the pad's centre: its handle corners are 4 points away, out of reach.
+    Drag(0, 0, {{8, 3}, {21, 9}});
+    EXPECT_EQ(b.TabPastRondes[1].x, 20);
+    EXPECT_EQ(b.TabPastRondes[1].y, 10);
+    EXPECT_EQ(At(0, 2), kWhite);  // nothing left at the old place
+    EXPECT_EQ(At(22, 10), p.colours.CouleurGris);
+    EXPECT_EQ(p.edit.PoigneesCachees, 0);
+}
+
+TEST_F(DragTest, ResizingAPadCountsTheHorizontalDistanceOnly)
+{
+    Pastille(0, 0, 4);
+    Hover(1, 1);
+    Press(1, 1);
+    Release(1, 1);
+    Hover(4, 4);
+    ASSERT_EQ(p.edit.PoigneeEdition, CodesPoignee::Coin2);
+    Press(4, 4);
+    Move(9.7, 40);
+    EXPECT_FLOAT_EQ(p.edit.TailleEdition, 9);
+    Move(0.2, 3);
+    EXPECT_FLOAT_EQ(p.edit.TailleEdition, 1);
+    EXPECT_EQ(p.placement.Texte4, formatGeneral(2 * p.view.FacteurUnite).toStdString());
+    Move(6.5, 0);
+    Release(6.5, 0);
+    EXPECT_EQ(b.TabPastRondes[1].radius, 6);
+}
+
+TEST_F(DragTest, TrackEndFollowsTheGridPointAndTheStatusShowsItsLengths)
+{
+    Piste(0, 0, 40, 0);
+    Hover(20, 1);
+    Press(20, 1);
+    Release(20, 1);
+    Hover(40, 0);
+    Press(40, 0);
+    Move(25, 0);  // halves go to the even grid step: 20
+    Release(25, 0);
+    EXPECT_EQ(b.TabPistes[1].x2, 20);
+    EXPECT_EQ(p.placement.StatusBar1[1], "20 (5.08mm) , 0 (0mm)");
+}
+
+TEST_F(DragTest, CircleMovesInWholeGridStepsFromTheLastPoint)
+{
+    AppendRecord(b.TabCercles, b.NbCercles, Circle{0, 0, 20, CircleSilkscreen});
+    Hover(1, 1);
+    Press(1, 1);
+    Release(1, 1);
+    Hover(1, 1);
+    Press(1, 1);
+    Move(4, 1);  // less than half a step: no move
+    EXPECT_EQ(b.TabCercles[1].x, 0);
+    Move(11, 1);
+    EXPECT_EQ(b.TabCercles[1].x, 10);
+    Release(11, 1);
+    EXPECT_EQ(b.TabCercles[1].x, 10);
+}
+
+TEST_F(DragTest, ACopperRectangleDraggedPastItsCornerIsStoredSorted)
+{
+    AppendRecord(b.TabSurfRect, b.NbSurfRect, CopperRect{0, 0, 40, 20, 0});
+    Hover(10, 5);
+    Press(10, 5);
+    Release(10, 5);
+    Hover(0, 0);
+    Press(0, 0);
+    Move(60, 30);
+    EXPECT_EQ(p.placement.StatusBar1[1], "20 (5.08mm) , 10 (2.54mm)");
+    Release(60, 30);
+    const CopperRect& r = b.TabSurfRect[1];
+    EXPECT_EQ((std::array<int32_t, 4>{r.x1, r.y1, r.x2, r.y2}), (std::array<int32_t, 4>{40, 20, 60, 30}));
+}
+
+TEST_F(DragTest, APolygonVertexDragChangesOnlyThatVertex)
+{
+    Polygon poly;
+    poly.points[1] = {0, 0};
+    poly.points[2] = {40, 0};
+    poly.points[3] = {40, 40};
+    poly.count = 4;
+    AppendRecord(b.TabPolygones, b.NbPolygones, poly);
+    Hover(20, 10);
+    Press(20, 10);
+    Release(20, 10);
+    Hover(40, 40);
+    Press(40, 40);
+    Move(60, 50);
+    EXPECT_DOUBLE_EQ(p.edit.XMaxPoly, 60);
+    Release(60, 50);
+    const Polygon& r = b.TabPolygones[1];
+    EXPECT_EQ(r.points[3].x, 60);
+    EXPECT_EQ(r.points[3].y, 50);
+    EXPECT_EQ(r.points[2].x, 40);
+    EXPECT_EQ(r.count, 4);
+}
+
+}  // namespace
+}  // namespace pelkor::test
