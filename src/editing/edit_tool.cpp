@@ -12,6 +12,7 @@
 #include "editing/hit_test.h"
 #include "editing/restore.h"
 #include "editing/selection.h"
+#include "editing/size_slider.h"
 #include "editing/write_back.h"
 #include "placement/keyboard.h"
 #include "placement/pointer_input.h"
@@ -184,6 +185,7 @@ void LieOutilEdition(PlacementHooks& hooks)
     hooks.DeplacementEdition = DeplacementEdition;
     hooks.RelachementEdition = RelachementEdition;
     hooks.ToucheEdition = ToucheEditionClavier;
+    hooks.CurseurTailleEdition = CurseurTailleEdition;
 }
 
 }  // namespace pelkor
