@@ -16,6 +16,10 @@ void SuitPastille(Board&, Program&, Picture&, bool) {}
 
 void SuitPiste(Board&, Program&, Picture&, int16_t) {}
 
+void TourneAttaches(Board&, Program&, Picture&, int16_t, double) {}
+
+void TourneRectangle(Board&, Program&, Picture&) {}
+
 bool EffaceElastiqueAttaches(Board&, Program&, Picture&, int16_t) { return false; }
 
 void RetraceAttaches(Board&, Program& p, Picture&, int16_t)

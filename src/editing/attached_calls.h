@@ -31,6 +31,16 @@ void SuitPastille(Board& b, Program& p, Picture& image1, bool pistes);
 // the dragged end (or to both, for a move) follow.
 void SuitPiste(Board& b, Program& p, Picture& image1, int16_t poignee);
 
+// An arrow-key turn of the edited part from OrientationAvant to
+// OrientationEdit: its attached track and connection ends turn about
+// (XEdition, YEdition), and its rubber band is drawn again. `largeur` is
+// the row spacing of a DIL or PLCC, 1 for a SIL part, 0 otherwise.
+void TourneAttaches(Board& b, Program& p, Picture& image1, int16_t kind, double largeur);
+
+// An arrow-key turn of the edited rectangle: the round pads inside a
+// connector outline turn with the ends on them, then the edit frame turns.
+void TourneRectangle(Board& b, Program& p, Picture& image1);
+
 // Restoring a part: takes its rubber band off when it has attached
 // connections; true when it did (the caller then takes the copy pen).
 bool EffaceElastiqueAttaches(Board& b, Program& p, Picture& image1, int16_t kind);

@@ -13,6 +13,7 @@
 #include "editing/restore.h"
 #include "editing/selection.h"
 #include "editing/size_slider.h"
+#include "editing/turns.h"
 #include "editing/write_back.h"
 #include "placement/keyboard.h"
 #include "placement/pointer_input.h"
@@ -170,6 +171,8 @@ void ToucheEditionClavier(Board& b, Program& p, BoardScreen& screen, int keyCode
         EspaceEdition(b, p, screen);
     else if (keyCode == CodesTouches::Suppr)
         SuppressionEdition(b, p, screen);
+    else if (keyCode >= CodesTouches::Gauche && keyCode <= CodesTouches::Bas)
+        TourneEdition(b, p, screen, keyCode);
 }
 
 void DeplaceElementEdite(Board& b, Program& p, BoardScreen& screen, double x, double y)
