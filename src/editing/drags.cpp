@@ -11,9 +11,11 @@
 #include "editing/attached_calls.h"
 #include "editing/edit_codes.h"
 #include "editing/selection.h"
+#include "placement/text/text_image.h"
 #include "platform/vb_numerics.h"
 #include "program/program.h"
 #include "view/primitives.h"
+#include "view/text_rotation.h"
 
 namespace pelkor {
 
@@ -114,6 +116,36 @@ void EditSegment(Program& p, Picture& im, double x, double y, VbColor c)
     }
 }
 
+// One step of a box drag (copper rectangles, rectangles): a corner, an
+// edge or a move; `boite` draws the ghost, once to take it off where it
+// was and once where it goes.
+template <class Boite>
+void DragBoite(Program& p, double x, double y, Boite&& boite)
+{
+    EditState& e = p.edit;
+    RectangleReel& f = p.viewLinks.CadreEdition;
+    const double px = e.PointPoignee.x, py = e.PointPoignee.y;
+    switch (e.PoigneeEdition) {
+    case 1: f.x1 = x; f.y1 = y; boite(px, py, f.x2, f.y2); e.PointPoignee = {f.x1, f.y1}; break;
+    case 2: f.x2 = x; f.y2 = y; boite(f.x1, f.y1, px, py); e.PointPoignee = {f.x2, f.y2}; break;
+    case 3: f.x2 = x; f.y1 = y; boite(f.x1, py, px, f.y2); e.PointPoignee = {f.x2, f.y1}; break;
+    case 4: f.x1 = x; f.y2 = y; boite(px, f.y1, f.x2, py); e.PointPoignee = {f.x1, f.y2}; break;
+    case 5: f.y1 = y; boite(f.x1, py, f.x2, f.y2); e.PointPoignee.y = f.y1; break;
+    case 6: f.y2 = y; boite(f.x1, f.y1, f.x2, py); e.PointPoignee.y = f.y2; break;
+    case 7: f.x1 = x; boite(px, f.y1, f.x2, f.y2); e.PointPoignee.x = f.x1; break;
+    case 8: f.x2 = x; boite(f.x1, f.y1, px, f.y2); e.PointPoignee.x = f.x2; break;
+    case H::Deplacement:
+        Glisse(p, x, y);
+        boite(f.x1, f.y1, f.x2, f.y2);
+        DeplaceCadre(p);
+        e.OrigineGlisse = {x, y};
+        break;
+    default:
+        return;
+    }
+    boite(f.x1, f.y1, f.x2, f.y2);
+}
+
 void TraceTriangle(Program& p, Picture& im, double x1, double y1, double x2, double y2)
 {
     const std::array<QPoint, 3> pts{QPoint(PixelX(p.view, x1), PixelY(p.view, y1)),
@@ -146,6 +178,17 @@ void EtenduePolygone(Program& p)
         e.YMinPoly = std::min<double>(e.YMinPoly, p.placement.PolyY[size_t(i)]);
         e.YMaxPoly = std::max<double>(e.YMaxPoly, p.placement.PolyY[size_t(i)]);
     }
+}
+
+// The edited text rendered afresh into Image3 at its angle, font and size.
+void RendTexte(Program& p, BoardScreen& screen)
+{
+    const double zoom = p.view.Zoom > 0 ? p.view.Zoom : 1;
+    int16_t angle = p.tools.AngleTexte;
+    screen.Image3.cls();
+    TraceTexteRotation(screen.Image3, p.viewLinks.TexteSaisi, angle, p.tools.PoliceTexte,
+                       zoom * p.tools.TailleTexte, 0, p.viewLinks.GrasImageTexte,
+                       p.viewLinks.ItaliqueImageTexte, 0, 0, 0, 0);
 }
 
 }  // namespace
@@ -199,31 +242,8 @@ void EditLiaison(Program& p, Picture& image1, double x, double y)
 void EditSurfRect(Program& p, Picture& image1, double x, double y)
 {
     image1.setDrawMode(DrawModes::NotXorPen);
-    EditState& e = p.edit;
-    RectangleReel& f = p.viewLinks.CadreEdition;
     const VbColor gris = p.colours.CouleurGris;
-    auto boite = [&](double x1, double y1, double x2, double y2) { image1.filledBox(x1, y1, x2, y2, gris); };
-    const double px = e.PointPoignee.x, py = e.PointPoignee.y;
-    switch (e.PoigneeEdition) {
-    case 1: f.x1 = x; f.y1 = y; boite(px, py, f.x2, f.y2); e.PointPoignee = {f.x1, f.y1}; break;
-    case 2: f.x2 = x; f.y2 = y; boite(f.x1, f.y1, px, py); e.PointPoignee = {f.x2, f.y2}; break;
-    case 3: f.x2 = x; f.y1 = y; boite(f.x1, py, px, f.y2); e.PointPoignee = {f.x2, f.y1}; break;
-    case 4: f.x1 = x; f.y2 = y; boite(px, f.y1, f.x2, py); e.PointPoignee = {f.x1, f.y2}; break;
-    case 5: f.y1 = y; boite(f.x1, py, f.x2, f.y2); e.PointPoignee.y = f.y1; break;
-    case 6: f.y2 = y; boite(f.x1, f.y1, f.x2, py); e.PointPoignee.y = f.y2; break;
-    case 7: f.x1 = x; boite(px, f.y1, f.x2, f.y2); e.PointPoignee.x = f.x1; break;
-    case 8: f.x2 = x; boite(f.x1, f.y1, px, f.y2); e.PointPoignee.x = f.x2; break;
-    case H::Deplacement:
-        Glisse(p, x, y);
-        boite(f.x1, f.y1, f.x2, f.y2);
-        DeplaceCadre(p);
-        e.OrigineGlisse = {x, y};
-        break;
-    default:
-        StatutLongueurs(p);
-        return;
-    }
-    boite(f.x1, f.y1, f.x2, f.y2);
+    DragBoite(p, x, y, [&](double x1, double y1, double x2, double y2) { image1.filledBox(x1, y1, x2, y2, gris); });
     StatutLongueurs(p);
 }
 
@@ -315,6 +335,87 @@ void EditCercle(Board& b, Program& p, Picture& image1, double x, double y)
     p.placement.StatusBar1[1] = TexteCercle(p, e.TailleEdition);
 }
 
+void EditRect(Board& b, Program& p, Picture& image1, double x, double y)
+{
+    image1.setDrawMode(DrawModes::NotXorPen);
+    const int32_t i = p.viewLinks.IndexEdition;
+    // A connector outline carries its pads: it keeps its place and size
+    // until it can move them along.
+    if (i < 1 || i >= b.NbRect || b.TabRect[size_t(i)].kind > RectFuseHolder
+        || b.TabRect[size_t(i)].kind == RectConnectorBase)
+        return;
+    const VbColor c = p.colours.CouleurEdition;
+    image1.setFillStyle(kFillTransparent);
+    DragBoite(p, x, y, [&](double x1, double y1, double x2, double y2) { image1.box(x1, y1, x2, y2, c); });
+    StatutLongueurs(p);
+}
+
+void EditTexte(Board& b, Program& p, BoardScreen& screen, double x, double y)
+{
+    EditState& e = p.edit;
+    RectangleReel& f = p.viewLinks.CadreEdition;
+    Picture& image1 = screen.Image1;
+    OrigineDepuisEchelle(image1, p.view);
+    if (e.PoigneeEdition == H::Coin2) {
+        f.x2 = x;
+        f.y2 = y;
+        TraceTexteTaille(b, p, screen);
+        CreeCurseurTexte(image1, p, f.x1, f.y1, f.x2, f.y2, p.tools.AngleTexte, p.text.HauteurTexte,
+                         p.view.OrigineVueX, p.view.OrigineVueY);
+    } else if (e.PoigneeEdition == H::Deplacement) {
+        // A text not shown by its own image is the one the last redraw left
+        // on the board: that copy is taken as its image.
+        p.tools.TexteAffiche = 1;
+        const double dx = x - e.OrigineGlisse.x, dy = y - e.OrigineGlisse.y;
+        e.DeltaGlisseX = int32_t(roundHalfEven(dx));
+        e.DeltaGlisseY = int32_t(roundHalfEven(dy));
+        TransfereImageTexte(screen, p, f.x1, f.y1);
+        f.x1 += dx;
+        f.x2 += dx;
+        f.y1 += dy;
+        f.y2 += dy;
+        RendTexte(p, screen);
+        TransfereImageTexte(screen, p, f.x1, f.y1);
+        e.OrigineGlisse = {x, y};
+    } else {
+        return;
+    }
+    p.text.XTexte = f.x1;
+    p.text.YTexte = f.y1;
+    PlaceCurseurTexte(image1, p, f.x1, f.y1, p.text.LargeurTexte, p.text.HauteurTexte, p.tools.AngleTexte,
+                      p.view.OrigineVueX, p.view.OrigineVueY);
+    image1.showCaret();
+}
+
+void TraceTexteTaille(Board& b, Program& p, BoardScreen& screen)
+{
+    RectangleReel& f = p.viewLinks.CadreEdition;
+    OrigineDepuisEchelle(screen.Image1, p.view);
+    const int angle = p.tools.AngleTexte;
+    const double h = angle == 90 || angle == 270 ? std::abs(f.x2 - f.x1) : std::abs(f.y2 - f.y1);
+    p.text.HauteurTexte = std::max(h, 8.0);
+    p.tools.TailleTexte = float(0.67 * p.text.HauteurTexte);
+    if (p.tools.TexteAffiche == 1)
+        TransfereImageTexte(screen, p, f.x1, f.y1);
+    int16_t a = p.tools.AngleTexte;
+    PrepareImageTexte(screen.Image3, p, a);
+    const double zoom = p.view.Zoom > 0 ? p.view.Zoom : 1;
+    const TextExtent ext = MesureTexteRotation(screen.Image3, p.viewLinks.TexteSaisi, p.tools.PoliceTexte,
+                                               zoom * p.tools.TailleTexte, p.viewLinks.GrasImageTexte,
+                                               p.viewLinks.ItaliqueImageTexte);
+    p.text.LargeurTexte = ext.cx / zoom;
+    p.text.HauteurTexte = ext.cy / zoom;
+    RendTexte(p, screen);
+    if (p.tools.TexteAffiche == 0) {
+        TransfereImageTexte(screen, p, f.x1, f.y1);
+        p.tools.TexteAffiche = 1;
+    }
+    TransfereImageTexte(screen, p, f.x1, f.y1);
+    const int32_t i = p.viewLinks.IndexEdition;
+    if (i >= 1 && i < b.NbTextes)
+        b.TabTextes[size_t(i)].size = p.tools.TailleTexte;
+}
+
 void EditPolygone(Program& p, Picture& image1, double x, double y)
 {
     EditState& e = p.edit;
@@ -354,6 +455,8 @@ void DragEdition(Board& b, Program& p, BoardScreen& screen, double x, double y)
     case K::Cercle: EditCercle(b, p, im, xs, ys); break;
     case K::Liaison: EditLiaison(p, im, xs, ys); break;
     case K::Polygone: EditPolygone(p, im, xs, ys); break;
+    case K::Rectangle: EditRect(b, p, im, xs, ys); break;
+    case K::Texte: EditTexte(b, p, screen, x, y); break;
     default: break;
     }
 }

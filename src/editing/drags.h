@@ -1,5 +1,5 @@
 // Drag steps of pads, tracks, copper areas, silkscreen lines, circles,
-// connections and polygonal board edges: each mouse move with the left
+// connections, polygonal board edges, rectangles and texts: each mouse move with the left
 // button on a grabbed handle changes the edited geometry in the edit state,
 // takes the ghost off where it was and draws it where it goes (not-XOR
 // pen), moves the attached ends and writes the feedback. The tables are
@@ -23,6 +23,15 @@ void EditLigne(Program& p, Picture& image1, double x, double y);
 void EditCercle(Board& b, Program& p, Picture& image1, double x, double y);
 void EditLiaison(Program& p, Picture& image1, double x, double y);
 void EditPolygone(Program& p, Picture& image1, double x, double y);
+
+// A rectangle's corners and edges, or a move; a connector outline, whose
+// pads would have to follow, is left as it is.
+void EditRect(Board& b, Program& p, Picture& image1, double x, double y);
+// A text follows the raw pointer (handle 9) or takes its size from the
+// distance of handle 2 across its lines (at least 8 points high, size
+// 0.67 x the height, written into the record at once).
+void EditTexte(Board& b, Program& p, BoardScreen& screen, double x, double y);
+void TraceTexteTaille(Board& b, Program& p, BoardScreen& screen);
 
 // The drag step of the edited element's kind; kinds without a drag of
 // their own here change nothing.

@@ -134,5 +134,61 @@ TEST_F(DragTest, APolygonVertexDragChangesOnlyThatVertex)
     EXPECT_EQ(r.count, 4);
 }
 
+TEST_F(DragTest, RectangleEdgesMoveOnlyTheirCoordinateAndConnectorOutlinesStay)
+{
+    AppendRecord(b.TabRect, b.NbRect, Rectangle{0, 0, 40, 20, OrientRight, RectSilkscreen});
+    AppendRecord(b.TabRect, b.NbRect, Rectangle{-100, -100, -50, -80, OrientRight, 18});
+    Hover(10, 5);
+    Press(10, 5);
+    Release(10, 5);
+    Hover(40, 10);
+    ASSERT_EQ(p.edit.PoigneeEdition, CodesPoignee::MilieuX2);
+    Press(40, 10);
+    Move(60, 14);
+    EXPECT_EQ(p.placement.StatusBar1[1], "60 (15.24mm) , 20 (5.08mm)");
+    Release(60, 14);
+    const Rectangle& r = b.TabRect[1];
+    EXPECT_EQ((std::array<int32_t, 4>{r.x1, r.y1, r.x2, r.y2}), (std::array<int32_t, 4>{0, 0, 60, 20}));
+
+    Hover(100, 100);
+    Press(100, 100);  // leaves the rectangle
+    Release(100, 100);
+    Drag(-70, -90, {{-40, -60}});
+    const Rectangle& c = b.TabRect[2];
+    EXPECT_EQ((std::array<int32_t, 4>{c.x1, c.y1, c.x2, c.y2}), (std::array<int32_t, 4>{-100, -100, -50, -80}));
+}
+
+TEST_F(DragTest, TextsFollowThePointerExactlyAndTheSizeHandleHasAFloor)
+{
+    BoardText t;
+    t.x = -50;
+    t.y = -50;
+    t.size = 8;
+    t.text = "VCC";
+    t.font = "Arial";
+    AppendRecord(b.TabTextes, b.NbTextes, t);
+    Hover(-45, -46);
+    Press(-45, -46);
+    Release(-45, -46);
+    ASSERT_EQ(p.viewLinks.TypeEdition, CodesEdition::Texte);
+    const RectangleReel cadre = p.viewLinks.CadreEdition;
+    Hover(cadre.x2, cadre.y2);
+    ASSERT_EQ(p.edit.PoigneeEdition, CodesPoignee::Coin2);
+    Press(cadre.x2, cadre.y2);
+    Move(-49, -49);
+    EXPECT_FLOAT_EQ(b.TabTextes[1].size, 5.36f);  // written at once
+    Release(-49, -49);
+    EXPECT_FLOAT_EQ(b.TabTextes[1].size, 5.36f);
+    EXPECT_TRUE(image1.caret().visible);
+
+    Hover(-46, -47);
+    ASSERT_EQ(p.edit.PoigneeEdition, CodesPoignee::Deplacement);
+    Press(-46, -47);
+    Move(-35.5, -43.75);
+    Release(-35.5, -43.75);
+    EXPECT_EQ(b.TabTextes[1].x, -40);  // -39.5, halves to even at the write-back
+    EXPECT_EQ(b.TabTextes[1].y, -47);  // -46.75
+}
+
 }  // namespace
 }  // namespace pelkor::test
