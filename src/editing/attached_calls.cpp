@@ -16,6 +16,8 @@ void SuitPastille(Board&, Program&, Picture&, bool) {}
 
 void SuitPiste(Board&, Program&, Picture&, int16_t) {}
 
+void SuitPiece(Board&, Program&, Picture&, int16_t) {}
+
 void TourneAttaches(Board&, Program&, Picture&, int16_t, double) {}
 
 void TourneRectangle(Board&, Program&, Picture&) {}

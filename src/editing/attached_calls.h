@@ -31,11 +31,19 @@ void SuitPastille(Board& b, Program& p, Picture& image1, bool pistes);
 // the dragged end (or to both, for a move) follow.
 void SuitPiste(Board& b, Program& p, Picture& image1, int16_t poignee);
 
+// A move step of the edited part by DeltaGlisse: its attached connections
+// follow (and its tracks when LiaisonPiste is set), with its rubber band.
+void SuitPiece(Board& b, Program& p, Picture& image1, int16_t kind);
+
 // An arrow-key turn of the edited part from OrientationAvant to
 // OrientationEdit: its attached track and connection ends turn about
 // (XEdition, YEdition), and its rubber band is drawn again. `largeur` is
 // the row spacing of a DIL or PLCC, 1 for a SIL part, 0 otherwise.
 void TourneAttaches(Board& b, Program& p, Picture& image1, int16_t kind, double largeur);
+
+// A move step of the edited part by DeltaGlisse: its attached connections
+// follow (and its tracks when LiaisonPiste is set), with its rubber band.
+void SuitPiece(Board& b, Program& p, Picture& image1, int16_t kind);
 
 // An arrow-key turn of the edited rectangle: the round pads inside a
 // connector outline turn with the ends on them, then the edit frame turns.

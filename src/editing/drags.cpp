@@ -10,9 +10,11 @@
 #include "document/board.h"
 #include "editing/attached_calls.h"
 #include "editing/edit_codes.h"
+#include "editing/part_frames.h"
 #include "editing/selection.h"
 #include "placement/text/text_image.h"
 #include "platform/vb_numerics.h"
+#include "footprints/pin_positions.h"
 #include "program/program.h"
 #include "view/primitives.h"
 #include "view/text_rotation.h"
@@ -416,6 +418,85 @@ void TraceTexteTaille(Board& b, Program& p, BoardScreen& screen)
         b.TabTextes[size_t(i)].size = p.tools.TailleTexte;
 }
 
+namespace {
+
+// The value text linked to the edited part, and whether the part is a SIL.
+struct Piece {
+    int16_t label = 0;
+    bool sil = false;
+};
+
+Piece LitPiece(Board& b, Program& p, int16_t kind)
+{
+    const int32_t i = p.viewLinks.IndexEdition;
+    auto vivant = [i](const auto& table, int32_t counter) {
+        return i >= 1 && i < counter && size_t(i) < table.size() && !table[size_t(i)].deleted;
+    };
+    switch (kind) {
+    case K::CircuitIntegre:
+        if (vivant(b.TabDip, b.NbDip)) {
+            const IcPart& d = b.TabDip[size_t(i)];
+            return {d.linkedLabel, FootprintOfIc(d.function, d.pins) == IcFootprint::Sil};
+        }
+        break;
+    case K::Composant:
+        if (vivant(b.TabComp, b.NbComp)) {
+            const TwoLeadPart& c = b.TabComp[size_t(i)];
+            // The ghost takes the record's own lead length and size.
+            p.edit.FilEdition = c.leadLength;
+            p.edit.TailleCompEdition = c.sizeIndex;
+            return {c.linkedLabel, false};
+        }
+        break;
+    case K::CompR:
+        if (vivant(b.TabCompR, b.NbCompR)) return {b.TabCompR[size_t(i)].linkedLabel, false};
+        break;
+    case K::Transistor:
+        if (vivant(b.TabTrans, b.NbTrans)) return {b.TabTrans[size_t(i)].linkedLabel, false};
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+void StatutPiece(Program& p, int16_t kind)
+{
+    const EditState& e = p.edit;
+    std::string& statut = p.placement.StatusBar1[1];
+    if (kind == K::Composant || kind == K::CompR)
+        statut = TexteComposant(p, e.LongueurEdition, e.LargeurCompEdition);
+    else if (kind == K::CircuitIntegre)
+        statut = p.language.Texte[96] + " " + formatGeneral(e.NbBrochesEdition).toStdString();
+    else if (kind == K::SubD)
+        statut = p.language.Texte[96] + " " + formatGeneral(e.NbBrochesSubDEdition).toStdString();
+}
+
+}  // namespace
+
+void DeplacePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y)
+{
+    EditState& e = p.edit;
+    ViewLinks& v = p.viewLinks;
+    if (e.PoigneeEdition != H::Deplacement || v.IndexEdition <= 0)
+        return;
+    image1.setDrawMode(DrawModes::NotXorPen);
+    const Piece piece = LitPiece(b, p, kind);
+    Glisse(p, x, y);
+    TraceFantomePiece(image1, p, kind, piece.sil);
+    v.XEdition += e.DeltaGlisseX;
+    v.YEdition += e.DeltaGlisseY;
+    TraceFantomePiece(image1, p, kind, piece.sil);
+    SuitPiece(b, p, image1, kind);
+    e.OrigineGlisse = {x, y};
+    if (piece.label >= 1 && piece.label < b.NbTextes) {
+        BoardText& t = b.TabTextes[size_t(piece.label)];
+        t.x += e.DeltaGlisseX;
+        t.y += e.DeltaGlisseY;
+    }
+    StatutPiece(p, kind);
+}
+
 void EditPolygone(Program& p, Picture& image1, double x, double y)
 {
     EditState& e = p.edit;
@@ -457,6 +538,9 @@ void DragEdition(Board& b, Program& p, BoardScreen& screen, double x, double y)
     case K::Polygone: EditPolygone(p, im, xs, ys); break;
     case K::Rectangle: EditRect(b, p, im, xs, ys); break;
     case K::Texte: EditTexte(b, p, screen, x, y); break;
+    case K::CircuitIntegre: case K::Composant: case K::CompR: case K::Transistor: case K::SubD:
+        DeplacePiece(b, p, im, p.viewLinks.TypeEdition, xs, ys);
+        break;
     default: break;
     }
 }

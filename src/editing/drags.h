@@ -6,6 +6,8 @@
 // only written at the release, except the centre of a moved circle.
 #pragma once
 
+#include <cstdint>
+
 #include "view/screen_mapping.h"
 
 namespace pelkor {
@@ -32,6 +34,11 @@ void EditRect(Board& b, Program& p, Picture& image1, double x, double y);
 // 0.67 x the height, written into the record at once).
 void EditTexte(Board& b, Program& p, BoardScreen& screen, double x, double y);
 void TraceTexteTaille(Board& b, Program& p, BoardScreen& screen);
+
+// A move step of the edited part (handle 9): its ghost, its value text and
+// its attached ends follow the grid point. Its resize handles are not
+// dragged here.
+void DeplacePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);
 
 // The drag step of the edited element's kind; kinds without a drag of
 // their own here change nothing.

@@ -190,4 +190,34 @@ void TraceTransCadre(Picture& image1, Program& p, double x, double y, int kind)
     PoseCadre(p, CadreTrans(R, kind, x, y));
 }
 
+void TraceFantomePiece(Picture& image1, Program& p, int16_t kind, bool sil)
+{
+    EditState& e = p.edit;
+    const double x = p.viewLinks.XEdition, y = p.viewLinks.YEdition;
+    const VbColor c = p.colours.CouleurEdition;
+    switch (kind) {
+    case 9:
+        if (sil) {
+            TraceSIL(image1, p);
+            SILComp(image1, e.OrientationEdit, e.NbBrochesEdition, x, y, c);
+        } else {
+            const int largeur = int(p.placement.LargeurDIL);
+            TraceDILCadre(image1, p, largeur, e.CMSEdition);
+            if (FootprintOfIc(FunctionIc, e.NbBrochesEdition) == IcFootprint::Plcc)
+                TracePLCCContour(image1, e.OrientationEdit, e.NbBrochesEdition, x, y, c);
+            else
+                TraceBoitierDIL(image1, e.OrientationEdit, e.NbBrochesEdition, x, y, c, largeur, e.CMSEdition);
+        }
+        break;
+    case 10:
+        TraceCompCadre(image1, p, e.OrientationEdit, e.LongueurEdition, e.LargeurCompEdition, e.TailleCompEdition,
+                       e.FilEdition, x, y, c);
+        break;
+    case 11: TraceCompRCadre(image1, p, e.LongueurEdition, e.LargeurCompEdition, x, y, c); break;
+    case 12: TraceTransCadre(image1, p, x, y, e.TypeTransEdition); break;
+    case 15: TraceSubDCadre(image1, p); break;
+    default: break;
+    }
+}
+
 }  // namespace pelkor

@@ -50,4 +50,9 @@ void TraceSubDCadre(Picture& image1, Program& p);
 // Discrete part at (x, y): pads in CouleurGris, outline in CouleurEdition.
 void TraceTransCadre(Picture& image1, Program& p, double x, double y, int kind);
 
+// The ghost of the edited part of kind `kind` (CodeEdition 9 to 12, 15) as
+// the edit state describes it, with the body outline of an IC: drawn once
+// it shows, drawn again it goes. Sets the frame as the routines above do.
+void TraceFantomePiece(Picture& image1, Program& p, int16_t kind, bool sil);
+
 }  // namespace pelkor

@@ -35,26 +35,6 @@ void NouvelleOrientation(Program& p, int key)
     p.edit.OrientationEdit = int16_t(key);
 }
 
-// The IC's ghost with its outline: SIL ghost and body, or DIL / PLCC pads
-// and outline.
-void FantomeCircuit(Program& p, Picture& im, bool sil)
-{
-    const EditState& e = p.edit;
-    const double x = p.viewLinks.XEdition, y = p.viewLinks.YEdition;
-    const VbColor c = p.colours.CouleurEdition;
-    if (sil) {
-        TraceSIL(im, p);
-        SILComp(im, e.OrientationEdit, e.NbBrochesEdition, x, y, c);
-        return;
-    }
-    const int largeur = int(p.placement.LargeurDIL);
-    TraceDILCadre(im, p, largeur, e.CMSEdition);
-    if (FootprintOfIc(FunctionIc, e.NbBrochesEdition) == IcFootprint::Plcc)
-        TracePLCCContour(im, e.OrientationEdit, e.NbBrochesEdition, x, y, c);
-    else
-        TraceBoitierDIL(im, e.OrientationEdit, e.NbBrochesEdition, x, y, c, largeur, e.CMSEdition);
-}
-
 bool EstSIL(const Board& b, const Program& p)
 {
     const int32_t i = p.viewLinks.IndexEdition;
@@ -101,11 +81,10 @@ void TourneEdition(Board& b, Program& p, BoardScreen& screen, int key)
             EffacePetitsCarres(b, p, screen, 1);
             e.EditionTournee = 1;
         }
-        const double x = v.XEdition, y = v.YEdition;
         const VbColor c = p.colours.CouleurEdition;
         switch (kind) {
         case K::Transistor:
-            TournePiece(p, key, [&] { TraceTransCadre(im, p, x, y, e.TypeTransEdition); });
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
             TourneAttaches(b, p, im, kind, 0);
             TraceTransRotTexte(b, p);
             AffichePetitsCarres(im, p);
@@ -125,7 +104,7 @@ void TourneEdition(Board& b, Program& p, BoardScreen& screen, int key)
         }
         case K::CircuitIntegre: {
             const bool sil = EstSIL(b, p);
-            TournePiece(p, key, [&] { FantomeCircuit(p, im, sil); });
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, sil); });
             TourneAttaches(b, p, im, kind, sil ? 1 : p.placement.LargeurDIL);
             TraceDipRotTexte(b, p);
             AffichePetitsCarres(im, p);
@@ -133,25 +112,20 @@ void TourneEdition(Board& b, Program& p, BoardScreen& screen, int key)
             break;
         }
         case K::SubD:
-            TournePiece(p, key, [&] { TraceSubDCadre(im, p); });
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
             TourneAttaches(b, p, im, kind, 0);
             AffichePetitsCarres(im, p);
             ValideSubD(b, p);
             break;
         case K::Composant:
-            TournePiece(p, key, [&] {
-                TraceCompCadre(im, p, e.OrientationEdit, e.LongueurEdition, e.LargeurCompEdition,
-                               e.TailleCompEdition, e.FilEdition, x, y, c);
-            });
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
             TourneAttaches(b, p, im, kind, 0);
             TraceCompRotTexte(b, p);
             AffichePetitsCarres(im, p);
             ValideComp(b, p);
             break;
         case K::CompR:
-            TournePiece(p, key, [&] {
-                TraceCompRCadre(im, p, e.LongueurEdition, e.LargeurCompEdition, x, y, c);
-            });
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
             TourneAttaches(b, p, im, kind, 0);
             TraceCompRRotTexte(b, p);
             AffichePetitsCarres(im, p);

@@ -190,5 +190,40 @@ TEST_F(DragTest, TextsFollowThePointerExactlyAndTheSizeHandleHasAFloor)
     EXPECT_EQ(b.TabTextes[1].y, -47);  // -46.75
 }
 
+TEST_F(DragTest, PartsMoveWithTheirValueTextAndTheirPads)
+{
+    IcPart ic;
+    ic.pins = 8;
+    ic.orientation = OrientRight;
+    ic.rowSpacing = 30;
+    ic.linkedLabel = 1;
+    AppendRecord(b.TabDip, b.NbDip, ic);
+    BoardText label;
+    label.y = 10;
+    label.text = "IC1";
+    label.font = "Arial";
+    label.size = 6;
+    AppendRecord(b.TabTextes, b.NbTextes, label);
+    Drag(10, -15, {{21, -4}, {30, 5}});
+    EXPECT_EQ(b.TabDip[1].x, 20);
+    EXPECT_EQ(b.TabDip[1].y, 20);
+    EXPECT_EQ(b.TabTextes[1].x, 20);
+    EXPECT_EQ(b.TabTextes[1].y, 30);
+    EXPECT_EQ(p.placement.StatusBar1[1], "Nombre de broches= 8");
+
+    Hover(100, 100);
+    Press(100, 100);  // leaves the IC
+    Release(100, 100);
+    Resistance(-100, -100, OrientRight);
+    Pastille(-100, -100, 3);
+    Pastille(-55, -100, 3);
+    Drag(-80, -99, {{-70, -79}});
+    EXPECT_EQ(b.TabComp[1].x, -90);
+    EXPECT_EQ(b.TabComp[1].y, -80);
+    EXPECT_EQ(b.TabPastRondes[1].x, -90);
+    EXPECT_EQ(b.TabPastRondes[2].x, -45);
+    EXPECT_EQ(b.TabPastRondes[2].y, -80);
+}
+
 }  // namespace
 }  // namespace pelkor::test
