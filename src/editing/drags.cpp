@@ -474,11 +474,68 @@ void StatutPiece(Program& p, int16_t kind)
 
 }  // namespace
 
+namespace {
+
+// The pin count a resize handle gives an IC or D-sub at the grid point
+// (x, y); 0 when the handle does not act or the count would not be positive.
+int NouveauNombreBroches(const Program& p, int16_t kind, bool sil, double x, double y)
+{
+    const EditState& e = p.edit;
+    const ViewLinks& v = p.viewLinks;
+    const int R = e.OrientationEdit;
+    const bool enX = R == OrientLeft || R == OrientRight;
+    const double dx = std::abs(v.XEdition - x), dy = std::abs(v.YEdition - y);
+    int n = 0;
+    if (kind == K::SubD) {
+        const int m = 2 * int((enX ? dx : dy) / 11);
+        n = m < 12 ? 9 : m < 20 ? 15 : 25;
+    } else if (sil) {
+        n = int((enX ? dx : dy) / 10);
+    } else if (FootprintOfIc(FunctionIc, e.NbBrochesEdition) == IcFootprint::Plcc) {
+        // Only the two corners of the edge across the first row act.
+        const int h = e.PoigneeEdition;
+        const bool agit = (R == OrientLeft && (h == 1 || h == 3)) || (R == OrientUp && (h == 2 || h == 3))
+            || (R == OrientRight && (h == 2 || h == 4)) || (R == OrientDown && (h == 1 || h == 4));
+        if (agit)
+            n = 8 * int((enX ? dy : dx) / 10) - 4;
+        else
+            n = e.NbBrochesEdition;
+    } else {
+        const double pas = e.CMSEdition == -1 ? 5 : 10;
+        n = 2 * int((enX ? dx : dy) / pas);
+    }
+    return n > 0 && n <= INT16_MAX ? n : 0;
+}
+
+}  // namespace
+
+void RedimensionnePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y)
+{
+    EditState& e = p.edit;
+    if (kind != K::CircuitIntegre && kind != K::SubD)
+        return;
+    image1.setDrawMode(DrawModes::NotXorPen);
+    const Piece piece = LitPiece(b, p, kind);
+    const int n = NouveauNombreBroches(p, kind, piece.sil, x, y);
+    if (n > 0) {
+        TraceFantomePiece(image1, p, kind, piece.sil);
+        (kind == K::SubD ? e.NbBrochesSubDEdition : e.NbBrochesEdition) = int16_t(n);
+        TraceFantomePiece(image1, p, kind, piece.sil);
+    }
+    StatutPiece(p, kind);
+}
+
 void DeplacePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y)
 {
     EditState& e = p.edit;
     ViewLinks& v = p.viewLinks;
-    if (e.PoigneeEdition != H::Deplacement || v.IndexEdition <= 0)
+    if (v.IndexEdition <= 0)
+        return;
+    if (e.PoigneeEdition >= H::Coin1 && e.PoigneeEdition <= H::MilieuX2) {
+        RedimensionnePiece(b, p, image1, kind, x, y);
+        return;
+    }
+    if (e.PoigneeEdition != H::Deplacement)
         return;
     image1.setDrawMode(DrawModes::NotXorPen);
     const Piece piece = LitPiece(b, p, kind);

@@ -35,10 +35,13 @@ void EditRect(Board& b, Program& p, Picture& image1, double x, double y);
 void EditTexte(Board& b, Program& p, BoardScreen& screen, double x, double y);
 void TraceTexteTaille(Board& b, Program& p, BoardScreen& screen);
 
-// A move step of the edited part (handle 9): its ghost, its value text and
-// its attached ends follow the grid point. Its resize handles are not
-// dragged here.
+// A drag step of the edited part. The move zone (handle 9): its ghost, its
+// value text and its attached ends follow the grid point. The other
+// handles set the pin count of an IC, SIL part or D-sub from the pointer's
+// distance to pin 1 (a count that would not be positive is not taken);
+// two-lead parts, capacitors and discrete parts only move.
 void DeplacePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);
+void RedimensionnePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);
 
 // The drag step of the edited element's kind; kinds without a drag of
 // their own here change nothing.

@@ -225,5 +225,49 @@ TEST_F(DragTest, PartsMoveWithTheirValueTextAndTheirPads)
     EXPECT_EQ(b.TabPastRondes[2].y, -80);
 }
 
+TEST_F(DragTest, PinCountsFollowTheHandle)
+{
+    IcPart ic;
+    ic.pins = 8;
+    ic.orientation = OrientRight;
+    ic.rowSpacing = 30;
+    AppendRecord(b.TabDip, b.NbDip, ic);
+    SubDConnector subd;
+    subd.x = -100;
+    subd.y = 60;
+    subd.pins = 9;
+    subd.orientation = OrientRight;
+    subd.padRadius = 4;
+    AppendRecord(b.TabSubD, b.NbSubD, subd);
+
+    Hover(10, -15);
+    Press(10, -15);
+    Release(10, -15);
+    const RectangleReel f = p.viewLinks.CadreEdition;
+    Hover(f.x2, f.y2);
+    ASSERT_EQ(p.edit.PoigneeEdition, CodesPoignee::Coin2);
+    Press(f.x2, f.y2);
+    p.view.PasGrille = 5;
+    Move(75, 3);  // on the 5-point grid: seven and a half pitches from pin 1
+    EXPECT_EQ(p.placement.StatusBar1[1], "Nombre de broches= 14");
+    Release(75, 3);
+    EXPECT_EQ(b.TabDip[1].pins, 14);
+
+    Hover(110, 110);
+    Press(110, 110);
+    Release(110, 110);
+    Hover(-90, 65);
+    Press(-90, 65);
+    Release(-90, 65);
+    ASSERT_EQ(p.viewLinks.TypeEdition, CodesEdition::SubD);
+    const RectangleReel g = p.viewLinks.CadreEdition;
+    Hover(g.x2, g.y2);
+    Press(g.x2, g.y2);
+    p.view.PasGrille = 1;
+    Move(-34, 70);  // dx 66: 2 x Int(66 / 11) = 12 gives 15 pins
+    Release(-34, 70);
+    EXPECT_EQ(b.TabSubD[1].pins, 15);
+}
+
 }  // namespace
 }  // namespace pelkor::test
