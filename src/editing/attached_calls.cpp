@@ -18,6 +18,8 @@ void SuitPiste(Board&, Program&, Picture&, int16_t) {}
 
 void SuitPiece(Board&, Program&, Picture&, int16_t) {}
 
+void EtireAttaches(Board&, Program&, Picture&) {}
+
 void TourneAttaches(Board&, Program&, Picture&, int16_t, double) {}
 
 void TourneRectangle(Board&, Program&, Picture&) {}

@@ -35,6 +35,11 @@ void SuitPiste(Board& b, Program& p, Picture& image1, int16_t poignee);
 // follow (and its tracks when LiaisonPiste is set), with its rubber band.
 void SuitPiece(Board& b, Program& p, Picture& image1, int16_t kind);
 
+// A stretch step of the edited two-lead part or capacitor: the attached
+// ends on the pin that moved (pin 1 at XEdition, YEdition, pin 2 at XClic,
+// YClic) follow it, with the rubber band.
+void EtireAttaches(Board& b, Program& p, Picture& image1);
+
 // An arrow-key turn of the edited part from OrientationAvant to
 // OrientationEdit: its attached track and connection ends turn about
 // (XEdition, YEdition), and its rubber band is drawn again. `largeur` is
@@ -44,6 +49,11 @@ void TourneAttaches(Board& b, Program& p, Picture& image1, int16_t kind, double 
 // A move step of the edited part by DeltaGlisse: its attached connections
 // follow (and its tracks when LiaisonPiste is set), with its rubber band.
 void SuitPiece(Board& b, Program& p, Picture& image1, int16_t kind);
+
+// A stretch step of the edited two-lead part or capacitor: the attached
+// ends on the pin that moved (pin 1 at XEdition, YEdition, pin 2 at XClic,
+// YClic) follow it, with the rubber band.
+void EtireAttaches(Board& b, Program& p, Picture& image1);
 
 // An arrow-key turn of the edited rectangle: the round pads inside a
 // connector outline turn with the ends on them, then the edit frame turns.

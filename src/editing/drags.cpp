@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "document/board.h"
@@ -509,9 +510,92 @@ int NouveauNombreBroches(const Program& p, int16_t kind, bool sil, double x, dou
 
 }  // namespace
 
+namespace {
+
+// What a handle of a two-lead part's frame moves, by orientation 37 to 40.
+struct EffetPoignee {
+    bool broche1 = false, broche2 = false, largeur = false;
+};
+
+EffetPoignee EffetSurComposant(int poignee, int R)
+{
+    // Columns: 37, 38, 39, 40. 1 pin 1, 2 pin 2, with w the width as well.
+    static const char* const table[8][4] = {
+        {"2w", "2w", "1w", "1w"}, {"1w", "1w", "2w", "2w"}, {"1w", "2w", "2w", "1w"},
+        {"2w", "1w", "1w", "2w"}, {"w", "2", "w", "1"},     {"w", "1", "w", "2"},
+        {"2", "w", "1", "w"},     {"1", "w", "2", "w"},
+    };
+    if (poignee < 1 || poignee > 8 || R < OrientLeft || R > OrientDown)
+        return {};
+    const std::string_view effet = table[poignee - 1][R - OrientLeft];
+    return {effet.find('1') != std::string_view::npos, effet.find('2') != std::string_view::npos,
+            effet.find('w') != std::string_view::npos};
+}
+
+}  // namespace
+
+void EtireComposant(Board& b, Program& p, Picture& image1, double x, double y)
+{
+    EditState& e = p.edit;
+    ViewLinks& v = p.viewLinks;
+    const int32_t i = v.IndexEdition;
+    if (i < 1 || i >= b.NbComp)
+        return;
+    const TwoLeadPart& c = b.TabComp[size_t(i)];
+    e.FilEdition = c.leadLength;
+    e.TailleCompEdition = c.sizeIndex;
+    const int R = e.OrientationEdit;
+    const EffetPoignee effet = EffetSurComposant(e.PoigneeEdition, R);
+    // Surface-mounted sizes only move.
+    if (c.sizeIndex > 4 || (!effet.broche1 && !effet.broche2 && !effet.largeur))
+        return;
+    image1.setDrawMode(DrawModes::NotXorPen);
+    TraceFantomePiece(image1, p, K::Composant, false);
+    const bool enX = R == OrientLeft || R == OrientRight;
+    const int sens = R == OrientRight || R == OrientDown ? 1 : -1;
+    double a1 = enX ? v.XEdition : v.YEdition;
+    const double c1 = enX ? v.YEdition : v.XEdition;
+    const double pa = enX ? x : y, pc = enX ? y : x;
+    double L = e.LongueurEdition;
+    const double F = e.FilEdition;
+    if (effet.broche2)
+        L = std::abs(a1 - pa) - F;
+    if (effet.broche1) {
+        const double a2 = a1 + (L + F) * sens;
+        L += sens > 0 ? a1 - pa : pa - a1;
+        a1 = a2 - (L + F) * sens;
+    }
+    if (effet.largeur)
+        e.LargeurCompEdition = int16_t(std::clamp(std::abs(c1 - pc), 0.0, double(INT16_MAX)));
+    e.LongueurEdition = int16_t(std::clamp(L, double(INT16_MIN), double(INT16_MAX)));
+    (enX ? v.XEdition : v.YEdition) = int32_t(a1);
+    const double a2 = a1 + (e.LongueurEdition + F) * sens;
+    // Pin 2, which the stretchers read.
+    p.placement.XClic = int32_t(enX ? a2 : c1);
+    p.placement.YClic = int32_t(enX ? c1 : a2);
+    // The pad of a pin that moved follows it at once.
+    auto pose = [&](int32_t pad, int32_t px, int32_t py) {
+        if (pad >= 1 && pad < b.NbPastRondes) {
+            b.TabPastRondes[size_t(pad)].x = px;
+            b.TabPastRondes[size_t(pad)].y = py;
+        }
+    };
+    if (effet.broche1)
+        pose(e.PastRondeComp1, v.XEdition, v.YEdition);
+    if (effet.broche2 || effet.broche1)
+        pose(e.PastRondeComp2, p.placement.XClic, p.placement.YClic);
+    TraceFantomePiece(image1, p, K::Composant, false);
+    EtireAttaches(b, p, image1);
+    StatutPiece(p, K::Composant);
+}
+
 void RedimensionnePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y)
 {
     EditState& e = p.edit;
+    if (kind == K::Composant) {
+        EtireComposant(b, p, image1, x, y);
+        return;
+    }
     if (kind != K::CircuitIntegre && kind != K::SubD)
         return;
     image1.setDrawMode(DrawModes::NotXorPen);

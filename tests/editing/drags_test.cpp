@@ -269,5 +269,41 @@ TEST_F(DragTest, PinCountsFollowTheHandle)
     EXPECT_EQ(b.TabSubD[1].pins, 15);
 }
 
+TEST_F(DragTest, StretchingATwoLeadPartMovesAPinOrSetsTheWidth)
+{
+    struct Cas {
+        double hx, hy, px, py;
+        int32_t x;
+        int16_t L, W;
+        int32_t pad1x, pad2x;
+    } cas[] = {
+        {150, 100, 200, 100, 100, 90, 5, 100, 200},  // handle 8: pin 2
+        {100, 92, 120, 90, 120, 20, 10, 120, 150},   // handle 1: pin 1 and width
+    };
+    for (const Cas& c : cas) {
+        b = Board();
+        Hover(110, 110);
+        Press(110, 110);  // nothing there: no edit
+        Release(110, 110);
+        Resistance(100, 100, OrientRight, 40, 10);
+        Pastille(100, 100, 3);
+        Pastille(150, 100, 3);
+        Hover(110, 101);
+        Press(110, 101);
+        Release(110, 101);
+        ASSERT_EQ(p.viewLinks.TypeEdition, CodesEdition::Composant);
+        Hover(c.hx, c.hy);
+        Press(c.hx, c.hy);
+        Move(c.px, c.py);
+        Release(c.px, c.py);
+        const TwoLeadPart& r = b.TabComp[1];
+        EXPECT_EQ(r.x, c.x) << c.hx;
+        EXPECT_EQ(r.bodyLength, c.L) << c.hx;
+        EXPECT_EQ(r.bodyWidth, c.W) << c.hx;
+        EXPECT_EQ(b.TabPastRondes[1].x, c.pad1x) << c.hx;
+        EXPECT_EQ(b.TabPastRondes[2].x, c.pad2x) << c.hx;
+    }
+}
+
 }  // namespace
 }  // namespace pelkor::test
