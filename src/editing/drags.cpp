@@ -534,39 +534,46 @@ EffetPoignee EffetSurComposant(int poignee, int R)
 
 }  // namespace
 
-void EtireComposant(Board& b, Program& p, Picture& image1, double x, double y)
+void EtireComposant(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y)
 {
     EditState& e = p.edit;
     ViewLinks& v = p.viewLinks;
     const int32_t i = v.IndexEdition;
-    if (i < 1 || i >= b.NbComp)
+    const bool capa = kind == K::CompR;
+    if (capa ? (i < 1 || i >= b.NbCompR) : (i < 1 || i >= b.NbComp))
         return;
-    const TwoLeadPart& c = b.TabComp[size_t(i)];
-    e.FilEdition = c.leadLength;
-    e.TailleCompEdition = c.sizeIndex;
+    if (!capa) {
+        const TwoLeadPart& c = b.TabComp[size_t(i)];
+        e.FilEdition = c.leadLength;
+        e.TailleCompEdition = c.sizeIndex;
+        // Surface-mounted sizes only move.
+        if (c.sizeIndex > 4)
+            return;
+    }
     const int R = e.OrientationEdit;
     const EffetPoignee effet = EffetSurComposant(e.PoigneeEdition, R);
-    // Surface-mounted sizes only move.
-    if (c.sizeIndex > 4 || (!effet.broche1 && !effet.broche2 && !effet.largeur))
+    if (!effet.broche1 && !effet.broche2 && !effet.largeur)
         return;
     image1.setDrawMode(DrawModes::NotXorPen);
-    TraceFantomePiece(image1, p, K::Composant, false);
+    TraceFantomePiece(image1, p, kind, false);
     const bool enX = R == OrientLeft || R == OrientRight;
     const int sens = R == OrientRight || R == OrientDown ? 1 : -1;
     double a1 = enX ? v.XEdition : v.YEdition;
     const double c1 = enX ? v.YEdition : v.XEdition;
     const double pa = enX ? x : y, pc = enX ? y : x;
-    double L = e.LongueurEdition;
-    const double F = e.FilEdition;
-    if (effet.broche2)
-        L = std::abs(a1 - pa) - F;
-    if (effet.broche1) {
-        const double a2 = a1 + (L + F) * sens;
-        L += sens > 0 ? a1 - pa : pa - a1;
-        a1 = a2 - (L + F) * sens;
-    }
     if (effet.largeur)
         e.LargeurCompEdition = int16_t(std::clamp(std::abs(c1 - pc), 0.0, double(INT16_MAX)));
+    // A capacitor's frame reaches its diameter beyond each lead.
+    const double marge = capa ? e.LargeurCompEdition : 0;
+    const double F = capa ? 0 : e.FilEdition;
+    double L = e.LongueurEdition;
+    if (effet.broche2)
+        L = std::abs(a1 - pa) - F - marge;
+    if (effet.broche1) {
+        const double a2 = a1 + (L + F) * sens;
+        L += (sens > 0 ? a1 - pa : pa - a1) - marge;
+        a1 = a2 - (L + F) * sens;
+    }
     e.LongueurEdition = int16_t(std::clamp(L, double(INT16_MIN), double(INT16_MAX)));
     (enX ? v.XEdition : v.YEdition) = int32_t(a1);
     const double a2 = a1 + (e.LongueurEdition + F) * sens;
@@ -584,16 +591,16 @@ void EtireComposant(Board& b, Program& p, Picture& image1, double x, double y)
         pose(e.PastRondeComp1, v.XEdition, v.YEdition);
     if (effet.broche2 || effet.broche1)
         pose(e.PastRondeComp2, p.placement.XClic, p.placement.YClic);
-    TraceFantomePiece(image1, p, K::Composant, false);
+    TraceFantomePiece(image1, p, kind, false);
     EtireAttaches(b, p, image1);
-    StatutPiece(p, K::Composant);
+    StatutPiece(p, kind);
 }
 
 void RedimensionnePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y)
 {
     EditState& e = p.edit;
-    if (kind == K::Composant) {
-        EtireComposant(b, p, image1, x, y);
+    if (kind == K::Composant || kind == K::CompR) {
+        EtireComposant(b, p, image1, kind, x, y);
         return;
     }
     if (kind != K::CircuitIntegre && kind != K::SubD)

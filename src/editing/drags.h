@@ -39,11 +39,11 @@ void TraceTexteTaille(Board& b, Program& p, BoardScreen& screen);
 // value text and its attached ends follow the grid point. The other
 // handles set the pin count of an IC, SIL part or D-sub from the pointer's
 // distance to pin 1 (a count that would not be positive is not taken);
-// the handles of a through-hole two-lead part move a pin (its pad follows
-// at once) or set its width; capacitors and discrete parts only move.
+// the handles of a through-hole two-lead part or of a capacitor move a pin
+// (its pad follows at once) or set its width; discrete parts only move.
 void DeplacePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);
 void RedimensionnePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);
-void EtireComposant(Board& b, Program& p, Picture& image1, double x, double y);
+void EtireComposant(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);
 
 // The drag step of the edited element's kind; kinds without a drag of
 // their own here change nothing.

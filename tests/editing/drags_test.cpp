@@ -305,5 +305,30 @@ TEST_F(DragTest, StretchingATwoLeadPartMovesAPinOrSetsTheWidth)
     }
 }
 
+TEST_F(DragTest, ACapacitorsFrameEndStaysUnderThePointer)
+{
+    RadialPart c;
+    c.x = 0;
+    c.y = 0;
+    c.leadSpacing = 20;
+    c.orientation = OrientRight;
+    c.bodyDiameter = 4;
+    c.variant = CompRCeramic;
+    AppendRecord(b.TabCompR, b.NbCompR, c);
+    Pastille(0, 0, 3);
+    Pastille(20, 0, 3);
+    Hover(10, 1);
+    Press(10, 1);
+    Release(10, 1);
+    ASSERT_EQ(p.viewLinks.TypeEdition, CodesEdition::CompR);
+    Hover(24, 0);  // handle 8: the frame end 4 beyond pin 2
+    ASSERT_EQ(p.edit.PoigneeEdition, CodesPoignee::MilieuX2);
+    Press(24, 0);
+    Move(50, 0);
+    Release(50, 0);
+    EXPECT_EQ(b.TabCompR[1].leadSpacing, 46);
+    EXPECT_EQ(b.TabPastRondes[2].x, 46);
+}
+
 }  // namespace
 }  // namespace pelkor::test
