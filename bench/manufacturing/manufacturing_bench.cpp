@@ -8,7 +8,7 @@
 #include "platform/picture.h"
 #include "program/program.h"
 #include "view/board_view.h"
-#include "view/generated_board.h"
+#include "generated_board.h"
 #include "view/grid.h"
 #include "view/screen_mapping.h"
 

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "document/board.h"
-#include "view/generated_board.h"
+#include "generated_board.h"
 #include "platform/gui_app.h"
 #include "platform/picture.h"
 #include "program/program.h"

@@ -20,6 +20,8 @@
 #include "placement/text/text_keys.h"
 #include "app/router_command.h"
 #include "manufacturing/manufacturing_views.h"
+#include "editing/edit_tool.h"
+#include "editing/handles.h"
 #include "view/board_view.h"
 #include "zone/zone_tool.h"
 
@@ -61,6 +63,7 @@ void MainWindow::bindPlacementHooks()
 
     PlacementHooks& h = p_.placement.hooks;
     LieOutilZone(h);
+    LieOutilEdition(h);
     h.MessageInformation = [this](const std::string& message, const std::string& title) {
         ctx_->prompts.message(message, title, MessageIcon::Information, MessageButtons::Ok);
     };
@@ -74,6 +77,8 @@ void MainWindow::bindPlacementHooks()
 void MainWindow::bindTextTools()
 {
     p_.text.hooks.MontreDialoguePolice = [this](PoliceDialogue& choix) { return MontreDialoguePoliceQt(choix, this); };
+    p_.text.hooks.EffacePetitsCarres = [this](int n) { EffacePetitsCarres(board_, p_, screen_, n); };
+    p_.text.hooks.AffichePetitsCarres = [this] { AffichePetitsCarres(image1_, p_); };
 
     SubsystemCommands& c = ctx_->commands;
     c.ChoixPolice = [this] { ChoixPolice(p_, image1_); };

@@ -1,7 +1,6 @@
 // State of the text tool that the other state headers do not hold: where
 // the typed text's image stands, its measured size, the font dialog's last
-// choice, and the two edit-tool values the text routines write until the
-// edit tool's own state takes them over.
+// choice, and the anchor the edit tool's text turn keeps.
 //
 // Held elsewhere: TexteSaisi and the render flags (GrasRendu, ItaliqueRendu
 // as GrasImageTexte, ItaliqueImageTexte) in ViewLinks; PoliceTexte,
@@ -49,10 +48,8 @@ struct TextState {
 
     PoliceDialogue Dialogue1;
 
-    // Edit tool: the fixed corner of the frame while a text is turned, and
-    // 0 when the next live change must first take the handles off.
+    // Edit tool: the fixed corner of the frame while a text is turned.
     int32_t XAncreEdition = 0, YAncreEdition = 0;
-    int16_t ElementIsole = 0;
 
     TextHooks hooks;
 };

@@ -17,6 +17,12 @@ struct RectanglePoints {
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// The same with corners that may hold fractions (the edit frame: a D-sub's
+// frame ends in a half point).
+struct RectangleReel {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // Views of a later subsystem that the 2D redraw hands over to. Each one
 // checks its own item of the view group and draws its view completely.
 struct ManufacturingViewHooks {
@@ -38,7 +44,7 @@ struct ViewLinks {
     int16_t TypeEdition = 0;       // CodeEdition of the element under edit, 0 none
     int32_t IndexEdition = 0;      // its table index, 0 none
     int32_t XEdition = 0, YEdition = 0;
-    RectanglePoints CadreEdition;
+    RectangleReel CadreEdition;
     RectanglePoints RectZone;
 
     ManufacturingViewHooks hooks;

@@ -47,6 +47,11 @@ void RedessineApresRedimension(const Board& board, Program& p, BoardScreen& scre
 // then XOR-blitted onto Image1). `textes` false leaves the texts out.
 void TraceSerigraphie(const Board& board, Program& p, BoardScreen& screen, bool textes = true);
 
+// One board text: rendered white on black in Image3, then copied onto
+// Image1 with XOR, so a second copy at the same place removes it. Reads
+// OrigineVueX/Y as they stand.
+void TraceTexte(const BoardText& t, Program& p, BoardScreen& screen);
+
 // Repairs the picture inside RectZone: the pixels there become exactly
 // those of the 2D copper-and-silkscreen redraw of the face view, over the
 // grid. Keeps the edit selection and the edit frame.

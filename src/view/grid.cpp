@@ -46,7 +46,7 @@ RectanglePixels RectangleGrilleCadre(const Program& p)
     const double zoom = p.view.Zoom;
     const double ox = p.view.OrigineVueX, oy = p.view.OrigineVueY;
     const double g = double(kBlockSteps) * p.view.PasGrille;
-    const RectanglePoints& f = p.viewLinks.CadreEdition;
+    const RectangleReel& f = p.viewLinks.CadreEdition;
     RectanglePixels r;
     if (!(g > 0))
         return r;

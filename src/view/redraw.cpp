@@ -291,7 +291,7 @@ void RetraceCircuitComplet(const Board& board, Program& p, BoardScreen& screen)
     copie.setPersistent(false);
     DemarreDessin(copie);
 
-    const RectanglePoints cadre = p.viewLinks.CadreEdition;
+    const RectangleReel cadre = p.viewLinks.CadreEdition;
     BoardScreen ecranCopie{copie, screen.Image3};
     PasseCuivre(board, p, ecranCopie, true);
     p.viewLinks.CadreEdition = cadre;

@@ -109,8 +109,8 @@ void TraceLiaisons(const Board& b, const Program& p, Picture& im)
     }
 }
 
-// One board text: rendered white on black in Image3, then copied onto
-// Image1 with XOR, so a second copy at the same place removes it.
+}  // namespace
+
 void TraceTexte(const BoardText& t, Program& p, BoardScreen& screen)
 {
     ViewLinks& links = p.viewLinks;
@@ -137,8 +137,6 @@ void TraceTexte(const BoardText& t, Program& p, BoardScreen& screen)
     p.placement.XFantome = t.x;
     p.placement.YFantome = t.y;
 }
-
-}  // namespace
 
 void TraceSerigraphie(const Board& board, Program& p, BoardScreen& screen, bool textes)
 {

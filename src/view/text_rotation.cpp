@@ -91,7 +91,7 @@ bool PrepareImageTexte(Picture& image3, Program& p, int16_t& angle)
     if (turned)
         std::swap(w, h);
 
-    RectanglePoints& frame = links.CadreEdition;
+    RectangleReel& frame = links.CadreEdition;
     const bool leftward = angle == 180 || angle == 270;
     const bool upward = angle == 90 || angle == 180;
     frame.x2 = frame.x1 + int32_t(leftward ? -w : w);

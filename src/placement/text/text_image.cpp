@@ -45,7 +45,7 @@ void MesureDansImage3(BoardScreen& screen, Program& p, const std::string& text)
 // The far corner of CadreEdition from its first corner and the measured size.
 void RecalculeCadre(Program& p, int angle)
 {
-    RectanglePoints& cadre = p.viewLinks.CadreEdition;
+    RectangleReel& cadre = p.viewLinks.CadreEdition;
     const CoinTexte c = CoinOppose(cadre.x1, cadre.y1, p.text.LargeurTexte, p.text.HauteurTexte, angle);
     cadre.x2 = ArrondiPixel(c.x);
     cadre.y2 = ArrondiPixel(c.y);
@@ -214,11 +214,13 @@ void DeplaceImageTexte(BoardScreen& screen, Program& p, double x, double y)
 void RotationFantomeTexte(Board& b, Program& p, BoardScreen& screen)
 {
     RafraichitOrigine(screen, p);
-    RectanglePoints& cadre = p.viewLinks.CadreEdition;
+    RectangleReel& cadre = p.viewLinks.CadreEdition;
+    // A text's anchor is a whole point.
+    const int32_t x1 = ArrondiPixel(cadre.x1), y1 = ArrondiPixel(cadre.y1);
     TextState& t = p.text;
     if (p.tools.TexteAffiche == 0) {
-        t.XAncreEdition = cadre.x1;
-        t.YAncreEdition = cadre.y1;
+        t.XAncreEdition = x1;
+        t.YAncreEdition = y1;
         TransfereImageTexte(screen, p, cadre.x1, cadre.y1);
     }
     PrepareImage(screen, p, p.tools.AngleTexte);
@@ -230,14 +232,14 @@ void RotationFantomeTexte(Board& b, Program& p, BoardScreen& screen)
         && !b.TabTextes[size_t(index)].deleted) {
         BoardText& record = b.TabTextes[size_t(index)];
         record.angle = p.tools.AngleTexte;
-        record.x = cadre.x1;
-        record.y = cadre.y1;
+        record.x = x1;
+        record.y = y1;
     }
-    t.XAncreEdition = cadre.x1;
-    t.YAncreEdition = cadre.y1;
-    p.viewLinks.RectZone = cadre;
+    t.XAncreEdition = x1;
+    t.YAncreEdition = y1;
+    p.viewLinks.RectZone = {x1, y1, ArrondiPixel(cadre.x2), ArrondiPixel(cadre.y2)};
     p.tools.TexteAffiche = 1;
-    t.ElementIsole = 0;
+    p.edit.EditionTournee = 0;
 }
 
 }  // namespace pelkor

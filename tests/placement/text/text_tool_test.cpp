@@ -307,7 +307,7 @@ protected:
 TEST_F(TexteEdite, AdoptingATextLeavesTheScreenAndSetsTheFrame)
 {
     EXPECT_EQ(p.tools.TexteAffiche, 1);
-    const RectanglePoints& cadre = p.viewLinks.CadreEdition;
+    const RectangleReel& cadre = p.viewLinks.CadreEdition;
     EXPECT_EQ(cadre.x2, ArrondiPixel(20 + p.text.LargeurTexte));
     EXPECT_EQ(cadre.y2, ArrondiPixel(30 + p.text.HauteurTexte));
 }
@@ -334,9 +334,9 @@ TEST_F(TexteEdite, TurningTheTextReplacesItsImageAndWritesTheRecord)
     EXPECT_EQ(t.x, 20);
     EXPECT_EQ(t.y, 30);
     EXPECT_EQ(p.tools.TexteAffiche, 1);
-    EXPECT_EQ(p.text.ElementIsole, 0);
+    EXPECT_EQ(p.edit.EditionTournee, 0);
     EXPECT_EQ(p.text.XAncreEdition, 20);
-    const RectanglePoints& cadre = p.viewLinks.CadreEdition;
+    const RectangleReel& cadre = p.viewLinks.CadreEdition;
     EXPECT_EQ(cadre.x2, ArrondiPixel(20 + p.text.HauteurTexte));
     EXPECT_EQ(cadre.y2, ArrondiPixel(30 - p.text.LargeurTexte));
     EXPECT_EQ(p.viewLinks.RectZone.y2, cadre.y2);

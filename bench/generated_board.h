@@ -1,5 +1,5 @@
-// The generated board of the redraw benchmarks: a realistic mix of
-// elements, shared by every benchmark that draws a whole board.
+// A generated board for the benchmarks: `count` elements in a realistic mix
+// on the 10-point grid, inside a rectangular board edge.
 #pragma once
 
 #include <random>

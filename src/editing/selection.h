@@ -1,0 +1,35 @@
+// Selecting a hit: SelectionEdition makes the element of hit slot
+// IndexTouche the edited element. It redraws the board without it, draws
+// it in its highlight look in the not-XOR pen, loads the edit state the
+// handles, drags, turns and write-backs work on, sets the size slider for
+// pads and tracks, writes the status text, and for pads and parts collects
+// the attached tracks and connections. The handles are left off the
+// screen; the caller shows them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "view/screen_mapping.h"
+
+namespace pelkor {
+
+struct Board;
+struct Program;
+
+// A slot that is out of the list or names no live record leaves the edit
+// state empty (kind 0, index 0) after the redraw, and draws nothing.
+void SelectionEdition(Board& b, Program& p, BoardScreen& screen);
+
+// The text record IndexEdition becomes the text tool's text (string, angle,
+// bold, italic, font, size) and its image is shown at (x, y).
+void PrepareDeplaceTexte(Board& b, Program& p, BoardScreen& screen, double x, double y);
+
+// Status texts. Lengths read "value (value x 0.254mm)", the factor fixed
+// whatever the display unit.
+std::string TexteDimensions(double dx, double dy);
+std::string TexteConnecteur(double dx, double dy, int pas);
+std::string TexteCercle(const Program& p, double rayon);
+std::string TexteComposant(const Program& p, double L, double W);
+
+}  // namespace pelkor

@@ -1,0 +1,144 @@
+#include "editing/turns.h"
+
+#include "document/board.h"
+#include "editing/attached_calls.h"
+#include "editing/edit_codes.h"
+#include "editing/handles.h"
+#include "editing/part_frames.h"
+#include "editing/write_back.h"
+#include "footprints/footprints.h"
+#include "footprints/pin_positions.h"
+#include "placement/text/label_rotation.h"
+#include "placement/text/text_image.h"
+#include "program/program.h"
+
+namespace pelkor {
+
+namespace {
+
+namespace K = CodesEdition;
+
+bool Tourne(int16_t kind)
+{
+    switch (kind) {
+    case K::Rectangle: case K::CircuitIntegre: case K::Composant: case K::CompR: case K::Transistor:
+    case K::Texte: case K::SubD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void NouvelleOrientation(Program& p, int key)
+{
+    p.edit.OrientationAvant = p.edit.OrientationEdit;
+    p.edit.OrientationEdit = int16_t(key);
+}
+
+bool EstSIL(const Board& b, const Program& p)
+{
+    const int32_t i = p.viewLinks.IndexEdition;
+    if (i < 1 || i >= b.NbDip)
+        return false;
+    const IcPart& d = b.TabDip[size_t(i)];
+    return FootprintOfIc(d.function, d.pins) == IcFootprint::Sil;
+}
+
+// Ghost off, turn, ghost on, for a part family.
+template <class Fantome>
+void TournePiece(Program& p, int key, Fantome&& fantome)
+{
+    fantome();
+    NouvelleOrientation(p, key);
+    fantome();
+}
+
+void TourneTexte(Board& b, Program& p, BoardScreen& screen, int key)
+{
+    p.tools.TexteAffiche = 0;
+    p.tools.AngleTexte = AngleTouche(key);
+    RotationFantomeTexte(b, p, screen);
+    const RectangleReel& c = p.viewLinks.CadreEdition;
+    TraceTexteSaisi(screen, p, c.x1, c.y1, p.viewLinks.TexteSaisi);
+    CreeCurseurTexte(screen.Image1, p, c.x1, c.y1, c.x2, c.y2, p.tools.AngleTexte, p.text.HauteurTexte,
+                     p.view.OrigineVueX, p.view.OrigineVueY);
+    AffichePetitsCarres(screen.Image1, p);
+}
+
+}  // namespace
+
+void TourneEdition(Board& b, Program& p, BoardScreen& screen, int key)
+{
+    Picture& im = screen.Image1;
+    EditState& e = p.edit;
+    ViewLinks& v = p.viewLinks;
+    im.setDrawMode(DrawModes::NotXorPen);
+    im.setDrawWidth(1);
+    e.ModificationEnCours = 1;
+    const int16_t kind = v.TypeEdition;
+    if (Tourne(kind) && v.IndexEdition > 0) {
+        if (e.EditionTournee == 0) {
+            EffacePetitsCarres(b, p, screen, 1);
+            e.EditionTournee = 1;
+        }
+        const VbColor c = p.colours.CouleurEdition;
+        switch (kind) {
+        case K::Transistor:
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
+            TourneAttaches(b, p, im, kind, 0);
+            TraceTransRotTexte(b, p);
+            AffichePetitsCarres(im, p);
+            ValideTrans(b, p);
+            break;
+        case K::Rectangle: {
+            // The box comes off at the old frame and back at the turned one.
+            const RectangleReel& f = v.CadreEdition;
+            im.box(f.x1, f.y1, f.x2, f.y2, c);
+            NouvelleOrientation(p, key);
+            TourneRectangle(b, p, im);
+            im.box(f.x1, f.y1, f.x2, f.y2, c);
+            AffichePetitsCarres(im, p);
+            e.EditionTournee = 0;
+            ValideRect(b, p);
+            break;
+        }
+        case K::CircuitIntegre: {
+            const bool sil = EstSIL(b, p);
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, sil); });
+            TourneAttaches(b, p, im, kind, sil ? 1 : p.placement.LargeurDIL);
+            TraceDipRotTexte(b, p);
+            AffichePetitsCarres(im, p);
+            ValideDIL(b, p);
+            break;
+        }
+        case K::SubD:
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
+            TourneAttaches(b, p, im, kind, 0);
+            AffichePetitsCarres(im, p);
+            ValideSubD(b, p);
+            break;
+        case K::Composant:
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
+            TourneAttaches(b, p, im, kind, 0);
+            TraceCompRotTexte(b, p);
+            AffichePetitsCarres(im, p);
+            ValideComp(b, p);
+            break;
+        case K::CompR:
+            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
+            TourneAttaches(b, p, im, kind, 0);
+            TraceCompRRotTexte(b, p);
+            AffichePetitsCarres(im, p);
+            ValideCompR(b, p);
+            break;
+        case K::Texte:
+            TourneTexte(b, p, screen, key);
+            break;
+        default:
+            break;
+        }
+    }
+    e.ModificationEnCours = 0;
+}
+
+}  // namespace pelkor

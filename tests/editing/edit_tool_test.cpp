@@ -1,0 +1,180 @@
+#include "edit_fixture.h"
+
+#include "editing/edit_tool.h"
+#include "placement/keyboard.h"
+#include "placement/pointer_input.h"
+
+namespace pelkor::test {
+namespace {
+
+namespace K = CodesEdition;
+
+class EditToolTest : public EditTest {
+protected:
+    EditToolTest() { LieOutilEdition(p.placement.hooks); }
+
+    void Press(double x, double y) { Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
+    void Release(double x, double y) { Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
+    void Hover(double x, double y) { Image1MouseMove(b, p, screen, 0, 0, x, y); }
+    void Click(double x, double y)
+    {
+        Hover(x, y);
+        Press(x, y);
+        Release(x, y);
+    }
+    // A click that selects the element under (x, y): while another element
+    // shows its handles, a first click away from it ends that edit.
+    void Choisit(double x, double y)
+    {
+        if (p.edit.PoigneesCachees == 0)
+            Click(x, y);
+        Click(x, y);
+    }
+    void Space() { Image1KeyDown(b, p, screen, CodesTouches::Espace, 0); }
+
+    std::pair<int, int> Edite() const { return {p.viewLinks.TypeEdition, p.viewLinks.IndexEdition}; }
+    const std::string& Statut() const { return p.placement.StatusBar1[1]; }
+};
+
+using Elem = std::pair<int, int>;
+
+TEST_F(EditToolTest, APressOnNothingSelectsNothingAndEndsATextEdit)
+{
+    Pastille(0, 0, 3);
+    p.viewLinks.TypeEdition = K::Texte;
+    image1.createCaret(1, 5);
+    image1.showCaret();
+    Click(60, 60);
+    EXPECT_EQ(p.edit.NbTouches, 1);
+    EXPECT_EQ(p.viewLinks.TypeEdition, 0);
+    EXPECT_FALSE(image1.caret().visible);
+    EXPECT_EQ(p.edit.PoigneesCachees, 1);
+}
+
+TEST_F(EditToolTest, SelectGrabReleaseThenLeave)
+{
+    Pastille(0, 0, 4);
+    Pastille(-60, -60, 4);
+    p.placement.StatusBar1[1] = "avant";
+    Click(1, 1);
+    EXPECT_EQ(Edite(), (Elem{K::PastilleRonde, 1}));
+    EXPECT_EQ(p.placement.HScroll2, 4);
+    EXPECT_EQ(Statut(), "avant");
+    // The release showed the handles on the frame.
+    EXPECT_EQ(p.edit.PoigneesCachees, 0);
+    EXPECT_EQ(At(4, 4), p.colours.CouleurVernis);
+    // The pad is shown highlighted; the other pad in its normal look.
+    EXPECT_EQ(At(-58, -60), p.colours.CouleurCuivre);
+
+    // A press away from the element ends the edit and redraws the board.
+    Click(60, 60);
+    EXPECT_EQ(Edite(), (Elem{0, 0}));
+    EXPECT_EQ(p.edit.PoigneesCachees, 1);
+    EXPECT_EQ(At(2, 2), p.colours.CouleurCuivre);
+    EXPECT_EQ(p.edit.TypeRetrace, K::PastilleRonde);
+}
+
+TEST_F(EditToolTest, SpaceWalksThroughOverlappingHits)
+{
+    Pastille(0, 0, 3);
+    PastilleCarree(0, 0, 3);
+    Piste(-20, 0, 20, 0);
+    Click(1, 1);
+    EXPECT_EQ(Edite(), (Elem{K::PastilleRonde, 1}));
+    Space();
+    EXPECT_EQ(Edite(), (Elem{K::PastilleCarree, 1}));
+    EXPECT_EQ(p.edit.PoigneesCachees, 0);
+    Space();
+    EXPECT_EQ(Edite(), (Elem{K::Piste, 1}));
+    Space();
+    EXPECT_EQ(Edite(), (Elem{K::PastilleRonde, 1}));
+    EXPECT_EQ(p.edit.ToucheEdition, 1);
+}
+
+TEST_F(EditToolTest, SpaceWithOneHitKeepsTheElementsNormalLook)
+{
+    Pastille(0, 0, 3);
+    Click(1, 1);
+    Hover(60, 60);
+    Space();
+    EXPECT_EQ(Edite(), (Elem{0, 0}));
+    EXPECT_EQ(At(2, 0), p.colours.CouleurCuivre);
+}
+
+TEST_F(EditToolTest, SelectingAConnectionNumbersTheNetsAndShowsItsNet)
+{
+    Liaison(-60, 0, -30, 0);
+    Liaison(-30, 0, 0, 40);
+    Liaison(0, 40, 30, 40);
+    Liaison(50, -50, 60, -50);
+    Click(-45, 1);
+    EXPECT_EQ(Edite(), (Elem{K::Liaison, 1}));
+    const int16_t net = b.TabLiaisons[1].net;
+    EXPECT_EQ(b.TabLiaisons[2].net, net);
+    EXPECT_EQ(b.TabLiaisons[3].net, net);
+    EXPECT_NE(b.TabLiaisons[4].net, net);
+    EXPECT_EQ(At(15, 40), VbColor(0x8080FF));
+}
+
+TEST_F(EditToolTest, StatusTextsAndToolValuesPerKind)
+{
+    Resistance(-100, -100, OrientRight);
+    Piste(-100, -50, -60, -50, 2);
+    AppendRecord(b.TabRect, b.NbRect, Rectangle{0, 0, 50, 20, OrientRight, 18});
+    AppendRecord(b.TabCercles, b.NbCercles, Circle{60, 60, 12, CircleSilkscreen});
+    IcPart ic;
+    ic.x = -100;
+    ic.y = 80;
+    ic.pins = 8;
+    ic.orientation = OrientRight;
+    ic.rowSpacing = 40;
+    AppendRecord(b.TabDip, b.NbDip, ic);
+    PastilleCarree(100, -100, 1);
+
+    Choisit(-80, -99);
+    EXPECT_EQ(Edite(), (Elem{K::Composant, 1}));
+    EXPECT_EQ(Statut(), "Largeur Composant=40 (10.16mm)  Hauteur=5 (1.27mm)");
+    EXPECT_DOUBLE_EQ(p.viewLinks.CadreEdition.x2, -55);
+    Choisit(-80, -49);
+    EXPECT_EQ(Statut(), "Largeur piste=2");
+    EXPECT_EQ(p.placement.HScroll2, 2);
+    Choisit(25, 10);
+    EXPECT_EQ(Statut(), "Nb rangée(s)= 1   Nb Colonne(s)= 4   NbPoints= 4");
+    EXPECT_EQ(p.placement.TypeRect, 8);
+    EXPECT_EQ(p.tools.PasConnecteur, 10);
+    Choisit(60, 61);
+    EXPECT_EQ(Statut(), "Diamètre = 12 (3.05mm)");
+    Choisit(-90, 70);
+    EXPECT_EQ(Edite(), (Elem{K::CircuitIntegre, 1}));
+    EXPECT_EQ(Statut(), "Nombre de broches= 8");
+    EXPECT_DOUBLE_EQ(p.placement.LargeurDIL, 40);
+    // A square pad of half side 1 is framed and slid as half side 3.
+    Choisit(100, -100);
+    EXPECT_EQ(Edite(), (Elem{K::PastilleCarree, 1}));
+    EXPECT_DOUBLE_EQ(p.viewLinks.CadreEdition.x2, 103);
+    EXPECT_EQ(p.placement.HScroll2, 3);
+    EXPECT_EQ(b.TabPastCarrees[1].halfSide, 1);
+}
+
+TEST_F(EditToolTest, SelectingATextMakesItTheTextToolsText)
+{
+    BoardText t;
+    t.x = -50;
+    t.y = -50;
+    t.size = 8;
+    t.text = "VCC";
+    t.font = "Arial";
+    t.bold = -1;
+    AppendRecord(b.TabTextes, b.NbTextes, t);
+    Click(-45, -46);
+    EXPECT_EQ(Edite(), (Elem{K::Texte, 1}));
+    EXPECT_EQ(p.viewLinks.TexteSaisi, "VCC");
+    EXPECT_EQ(p.tools.TailleTexte, 8);
+    EXPECT_EQ(p.viewLinks.GrasImageTexte, -1);
+    EXPECT_EQ(p.tools.TexteAffiche, 1);
+    EXPECT_GT(p.viewLinks.CadreEdition.x2, -50);
+    EXPECT_TRUE(image1.caret().visible);
+}
+
+}  // namespace
+}  // namespace pelkor::test
