@@ -39,6 +39,7 @@ class EffacementDialog;
 class PartOptionDialogs;
 class PictureWidget;
 class PrefereDialog;
+class PrintCommand;
 class RouterCommand;
 
 struct MainWindowOptions {
@@ -111,6 +112,7 @@ private:
     void bindPlacementHooks();
     void bindTextTools();
     void bindRouter();
+    void bindPrinting();
     void routerStatus(const std::string& text);
 
     void applyCaption(const Caption& c);
@@ -167,6 +169,7 @@ private:
     ClipBDialog* clipB_ = nullptr;
     std::unique_ptr<PartOptionDialogs> partDialogs_;
     std::unique_ptr<RouterCommand> router_;
+    std::unique_ptr<PrintCommand> print_;
 };
 
 }  // namespace pelkor
