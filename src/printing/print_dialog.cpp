@@ -178,11 +178,13 @@ void Impression::build()
     texte4_ = Named(new QLineEdit(frame3D4), "Texte4");
     texte4_->setFrame(false);
     texte4_->setReadOnly(true);
+    texte4_->setMinimumWidth(80);
     page->addWidget(texte4_, 0, 2);
     page->addWidget(Named(new QLabel(QStringLiteral("V :"), frame3D4), "Label6"), 1, 1);
     texte5_ = Named(new QLineEdit(frame3D4), "Texte5");
     texte5_->setFrame(false);
     texte5_->setReadOnly(true);
+    texte5_->setMinimumWidth(80);
     page->addWidget(texte5_, 1, 2);
     picture1_.setPersistent(true);
     preview_ = Named(new PictureWidget(picture1_, frame3D4), "Picture1");
@@ -328,6 +330,8 @@ void Impression::litImprimante()
     texte4_->setText(AvecBlanc(s_.LargeurPageMm) + QStringLiteral(" mm"));
     texte5_->setText(AvecBlanc(s_.HauteurPageMm) + QStringLiteral(" mm"));
     texte3_->setText(AvecBlanc(s_.ResolutionImprimante) + QStringLiteral(" dpi"));
+    for (QLineEdit* box : {texte3_, texte4_, texte5_})
+        box->setCursorPosition(0);
     // The page at 5 twips a millimetre, in tenths of a millimetre.
     picture1_.resize(Px(5 * s_.LargeurPageMm), Px(5 * s_.HauteurPageMm));
     preview_->setFixedSize(picture1_.pixelWidth(), picture1_.pixelHeight());

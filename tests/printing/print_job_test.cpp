@@ -3,6 +3,9 @@
 #include "print_fixture.h"
 #include "printing/print_job.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace pelkor;
 using namespace pelkor::test;
 
@@ -181,6 +184,26 @@ TEST_F(PrintJob, CommandPrintsNothingAfterCancelAndTheListInsteadOfTheBoard)
     EXPECT_TRUE(Imprimer_Click(board, p, links));
     EXPECT_EQ(ops(DrawOp::Kind::Line).size(), 1u);
     EXPECT_EQ(p.placement.StatusBar1[1], "Impression du circuit en cours");
+}
+
+TEST_F(PrintJob, BoardPrintsIntoAPdfFileOrReportsWhyNot)
+{
+    add(board.TabPistes, board.NbPistes, Track{0, 0, 100, 0, 2, 0});
+    add(board.TabLignes, board.NbLignes, SilkLine{0, 50, 100, 50});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("board.pdf");
+    printer = std::make_unique<Printer>(QtPrinterOutput::pdfFile(path, 600));
+    prepare(11);
+    ASSERT_TRUE(print());
+    EXPECT_GT(QFile(path).size(), 0);
+    EXPECT_TRUE(messages.empty());
+
+    const QString unwritable = dir.filePath("missing/folder/board.pdf");
+    printer = std::make_unique<Printer>(QtPrinterOutput::pdfFile(unwritable, 600));
+    EXPECT_FALSE(print());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Erreur imprimante");
+    EXPECT_FALSE(QFile::exists(unwritable));
 }
 
 }  // namespace
