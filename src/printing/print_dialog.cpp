@@ -116,7 +116,11 @@ Impression::Impression(PrintState& state, const ViewLinks& extents, QWidget* par
     load();
 }
 
-Impression::~Impression() = default;
+Impression::~Impression()
+{
+    // The preview widget refers to the picture member, which goes first.
+    delete preview_;
+}
 
 void Impression::build()
 {
