@@ -1,54 +1,11 @@
 // The copper face print.
 #include "printing/layer_prints.h"
 
-#include <array>
-
 #include "printing/layer_common.h"
 #include "printing/printed_discrete.h"
 #include "printing/printed_ic.h"
 
 namespace pelkor {
-
-namespace {
-
-// The board-edge rectangles in black, or the extents box when there is none.
-void ImprimeRectanglesContour(PrintContext& pc, const PrintMapping& m)
-{
-    Printer& pr = pc.printer;
-    const Board& b = pc.board;
-    pr.setFillStyle(kFillTransparent);
-    bool contour = false;
-    for (int32_t i = 1; i < b.NbRect; ++i) {
-        const Rectangle& r = b.TabRect[i];
-        if (r.kind != RectBoardEdge)
-            continue;
-        contour = true;
-        pr.box(TwipsX(m, r.x1), TwipsY(m, r.y1), TwipsX(m, r.x2), TwipsY(m, r.y2), kBlack);
-    }
-    if (!contour) {
-        const ViewLinks& e = pc.p.viewLinks;
-        pr.box(TwipsX(m, e.XMin), TwipsY(m, e.YMin), TwipsX(m, e.XMax), TwipsY(m, e.YMax), kBlack);
-    }
-}
-
-}  // namespace
-
-void ImprimeTriangle(PrintContext& pc, const CopperTriangle& t)
-{
-    const PrintState& s = pc.p.print;
-    const std::array<QPoint, 3> corners = {PixelImpression(s, t.x1, t.y1), PixelImpression(s, t.x1, t.y2),
-                                           PixelImpression(s, t.x2, t.y2)};
-    pc.printer.polygon(corners);
-}
-
-void ImprimePastilleTrouee(PrintContext& pc, const PrintMapping& m, double x, double y, double rayon, VbColor C)
-{
-    Printer& pr = pc.printer;
-    pr.setFillColor(C);
-    pr.circle(TwipsX(m, x), TwipsY(m, y), m.F * rayon, C);
-    pr.setFillColor(kWhite);
-    pr.circle(TwipsX(m, x), TwipsY(m, y), m.F, kWhite);
-}
 
 void ImprimeFace(PrintContext& pc, int Fa, double F, double OX, double OY)
 {
@@ -61,7 +18,8 @@ void ImprimeFace(PrintContext& pc, int Fa, double F, double OX, double OY)
     const VbColor C = s.CouleurImpression;
 
     CalculDimensions(pc);
-    ImprimeRectanglesContour(pc, m);
+    pr.setFillStyle(kFillTransparent);
+    ImprimeRectanglesBord(pc, m, kBlack);
 
     pr.setForeColor(C);
     pr.setFillColor(C);

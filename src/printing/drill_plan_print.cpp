@@ -2,6 +2,7 @@
 #include "printing/layer_prints.h"
 
 #include "printing/drill_marks.h"
+#include "printing/layer_common.h"
 #include "printing/printed_ic.h"
 
 namespace pelkor {
@@ -20,26 +21,6 @@ void ImprimeCroix(Printer& pr, const PrintMapping& m, const std::vector<BoardXY>
         ImprimeTraits(pr, m, MarqueCroix(at));
 }
 
-// The board-edge rectangles, or the extents box, in the colour of board edges.
-void ImprimeContourPercage(PrintContext& pc, const PrintMapping& m)
-{
-    Printer& pr = pc.printer;
-    const Board& b = pc.board;
-    const VbColor C = pc.p.colours.CouleurVernis;
-    bool contour = false;
-    for (int32_t i = 1; i < b.NbRect; ++i) {
-        const Rectangle& r = b.TabRect[i];
-        if (r.kind != RectBoardEdge)
-            continue;
-        contour = true;
-        pr.box(TwipsX(m, r.x1), TwipsY(m, r.y1), TwipsX(m, r.x2), TwipsY(m, r.y2), C);
-    }
-    if (!contour) {
-        const ViewLinks& e = pc.p.viewLinks;
-        pr.box(TwipsX(m, e.XMin), TwipsY(m, e.YMin), TwipsX(m, e.XMax), TwipsY(m, e.YMax), C);
-    }
-}
-
 }  // namespace
 
 void ImprimePlanPercage(PrintContext& pc, double F, double OX, double OY)
@@ -49,7 +30,7 @@ void ImprimePlanPercage(PrintContext& pc, double F, double OX, double OY)
     const PrintMapping m = Mapping(F, OX, OY);
     CalculDimensions(pc);
     pr.setFillStyle(kFillTransparent);
-    ImprimeContourPercage(pc, m);
+    ImprimeRectanglesBord(pc, m, pc.p.colours.CouleurVernis);
 
     for (int32_t i = 1; i < b.NbPastRondes; ++i) {
         const RoundPad& pad = b.TabPastRondes[i];

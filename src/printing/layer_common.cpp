@@ -1,6 +1,7 @@
 #include "printing/layer_common.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "footprints/pin_positions.h"
@@ -33,6 +34,41 @@ void ImprimePastillesIC(PrintContext& pc, const IcPart& ic, VbColor C, double F,
                             ic.smd);
         break;
     }
+}
+
+void ImprimeRectanglesBord(PrintContext& pc, const PrintMapping& m, VbColor C)
+{
+    Printer& pr = pc.printer;
+    const Board& b = pc.board;
+    bool contour = false;
+    for (int32_t i = 1; i < b.NbRect; ++i) {
+        const Rectangle& r = b.TabRect[i];
+        if (r.kind != RectBoardEdge)
+            continue;
+        contour = true;
+        pr.box(TwipsX(m, r.x1), TwipsY(m, r.y1), TwipsX(m, r.x2), TwipsY(m, r.y2), C);
+    }
+    if (!contour) {
+        const ViewLinks& e = pc.p.viewLinks;
+        pr.box(TwipsX(m, e.XMin), TwipsY(m, e.YMin), TwipsX(m, e.XMax), TwipsY(m, e.YMax), C);
+    }
+}
+
+void ImprimeTriangle(PrintContext& pc, const CopperTriangle& t)
+{
+    const PrintState& s = pc.p.print;
+    const std::array<QPoint, 3> corners = {PixelImpression(s, t.x1, t.y1), PixelImpression(s, t.x1, t.y2),
+                                           PixelImpression(s, t.x2, t.y2)};
+    pc.printer.polygon(corners);
+}
+
+void ImprimePastilleTrouee(PrintContext& pc, const PrintMapping& m, double x, double y, double rayon, VbColor C)
+{
+    Printer& pr = pc.printer;
+    pr.setFillColor(C);
+    pr.circle(TwipsX(m, x), TwipsY(m, y), m.F * rayon, C);
+    pr.setFillColor(kWhite);
+    pr.circle(TwipsX(m, x), TwipsY(m, y), m.F, kWhite);
 }
 
 }  // namespace pelkor

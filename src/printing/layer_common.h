@@ -39,6 +39,10 @@ int PlumePiste(const PrintState& s, double F, double w);
 void ImprimePastillesIC(PrintContext& pc, const IcPart& ic, VbColor C, double F, double OX, double OY,
                         double hx, double hy, double rp);
 
+// The board-edge rectangles as box outlines in colour C, or the extents box
+// when the board has none (edge circles and polygons are not looked at).
+void ImprimeRectanglesBord(PrintContext& pc, const PrintMapping& m, VbColor C);
+
 // A copper triangle in printer pixels, corners (x1, y1), (x1, y2), (x2, y2),
 // with the printer's pen and fill; a mirror is already in the pixel mapping.
 void ImprimeTriangle(PrintContext& pc, const CopperTriangle& t);
