@@ -40,6 +40,7 @@ class EffacementDialog;
 class PartOptionDialogs;
 class PictureWidget;
 class PrefereDialog;
+class PrintCommand;
 class RouterCommand;
 class TailleZoneDialog;
 
@@ -114,6 +115,7 @@ private:
     void bindTextTools();
     void bindRouter();
     void bindManufacturingViews();
+    void bindPrinting();
     void routerStatus(const std::string& text);
 
     void applyCaption(const Caption& c);
@@ -173,6 +175,7 @@ private:
     TailleZoneDialog* pistiZone_ = nullptr;
     std::unique_ptr<PartOptionDialogs> partDialogs_;
     std::unique_ptr<RouterCommand> router_;
+    std::unique_ptr<PrintCommand> print_;
 };
 
 }  // namespace pelkor
