@@ -23,6 +23,7 @@
 #include "app/menu_style.h"
 #include "app/recent_files.h"
 #include "app/router_command.h"
+#include "printing/print_command.h"
 #include "app/toolbar_icons.h"
 #include "app/toolbars.h"
 #include "document/text_items.h"
@@ -207,6 +208,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
     bindTextTools();
     bindRouter();
     bindManufacturingViews();
+    bindPrinting();
     bindPictureInput();
     bindMenuCommands();
     RafraichitInterface();

@@ -39,6 +39,7 @@ class EffacementDialog;
 class PartOptionDialogs;
 class PictureWidget;
 class PrefereDialog;
+class PrintCommand;
 class RouterCommand;
 
 struct MainWindowOptions {
@@ -112,6 +113,7 @@ private:
     void bindTextTools();
     void bindRouter();
     void bindManufacturingViews();
+    void bindPrinting();
     void routerStatus(const std::string& text);
 
     void applyCaption(const Caption& c);
@@ -168,6 +170,7 @@ private:
     ClipBDialog* clipB_ = nullptr;
     std::unique_ptr<PartOptionDialogs> partDialogs_;
     std::unique_ptr<RouterCommand> router_;
+    std::unique_ptr<PrintCommand> print_;
 };
 
 }  // namespace pelkor

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include <QLabel>
+#include <QPrinterInfo>
 
 #include "app/file_commands.h"
 #include "app/prompts.h"
@@ -20,6 +21,10 @@
 #include "placement/text/text_keys.h"
 #include "app/router_command.h"
 #include "manufacturing/manufacturing_views.h"
+}
+
+#include "printing/print_command.h"
+#include "view/board_extents.h"
 #include "view/board_view.h"
 #include "zone/zone_tool.h"
 
@@ -115,6 +120,24 @@ void MainWindow::bindManufacturingViews()
     h.VernisEp_Click = [this] { VernisEp_Click(board_, p_, screen_); };
     h.PlanPerce_Click = [this] { PlanPerce_Click(board_, p_, screen_); };
     p_.hooks.TraceFacePlanMasse = [this](int face) { TraceFacePlanMasse(board_, p_, screen_, face); };
+}
+
+void MainWindow::bindPrinting()
+{
+    print_ = std::make_unique<PrintCommand>(p_, this, OutputFactory{}, QPrinterInfo::availablePrinterNames());
+    ctx_->commands.Imprimer = [this] {
+        PrintCommandLinks links;
+        links.calculDimensions = [this] { CalculDimensionsCircuit(board_, p_, image1_); };
+        links.montreStatut = [this] {
+            RafraichitInterface();
+            panels_[1]->repaint();
+        };
+        links.messageErreur = [this](const std::string& text, const std::string& title) {
+            ctx_->prompts.message(text, title, MessageIcon::Exclamation, MessageButtons::Ok);
+        };
+        print_->Imprimer(board_, links);
+        RafraichitInterface();
+    };
 }
 
 }  // namespace pelkor

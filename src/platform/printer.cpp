@@ -5,6 +5,7 @@
 #include "platform/raster.h"
 #include "platform/vb_numerics.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -262,6 +263,13 @@ std::unique_ptr<QtPrinterOutput> QtPrinterOutput::pdfFile(const QString& path, i
     return std::unique_ptr<QtPrinterOutput>(new QtPrinterOutput(std::move(printer)));
 }
 
+std::unique_ptr<QtPrinterOutput> QtPrinterOutput::systemPrinter(const QString& name)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrinterName(name);
+    return std::unique_ptr<QtPrinterOutput>(new QtPrinterOutput(std::move(printer)));
+}
+
 QtPrinterOutput::QtPrinterOutput(std::unique_ptr<QPrinter> owned)
     : owned_(std::move(owned)), printer_(owned_.get()), impl_(std::make_unique<Impl>())
 {
@@ -307,6 +315,10 @@ void QtPrinterOutput::begin()
     }
     impl_->painter.setRenderHint(QPainter::Antialiasing, false);
     impl_->painter.setRenderHint(QPainter::TextAntialiasing, false);
+    if (mirrored_) {
+        impl_->painter.translate(pagePixels().width(), 0);
+        impl_->painter.scale(-1, 1);
+    }
 }
 
 void QtPrinterOutput::draw(const DrawOp& op, const DisplayList& pageSoFar)
@@ -341,6 +353,18 @@ void QtPrinterOutput::end()
         throw PrinterError(QStringLiteral("The printed document could not be finished"));
 }
 
+void QtPrinterOutput::abort()
+{
+    const QString file = printer_->outputFileName();
+    if (impl_->painter.isActive()) {
+        if (file.isEmpty())
+            printer_->abort();
+        impl_->painter.end();
+    }
+    if (!file.isEmpty())
+        QFile::remove(file);
+}
+
 // --- page images -------------------------------------------------------------------
 
 PageImageOutput::PageImageOutput(QSize pagePixels, int dpi) : size_(pagePixels), dpi_(dpi) {}
@@ -369,11 +393,17 @@ void PageImageOutput::draw(const DrawOp& op, const DisplayList&)
         replayOnto(*current_, op);
 }
 
+QImage PageImageOutput::finishedPage() const
+{
+    const QImage& page = current_->drawingLayer();
+    return mirrored_ ? page.mirrored(true, false) : page.copy();
+}
+
 void PageImageOutput::newPage()
 {
     if (!current_)
         return;
-    pages_.push_back(current_->drawingLayer().copy());
+    pages_.push_back(finishedPage());
     current_ = std::make_unique<Picture>(pagePixels().width(), pagePixels().height(), kWhite);
 }
 
@@ -381,8 +411,14 @@ void PageImageOutput::end()
 {
     if (!current_)
         return;
-    pages_.push_back(current_->drawingLayer().copy());
+    pages_.push_back(finishedPage());
     current_.reset();
+}
+
+void PageImageOutput::abort()
+{
+    current_.reset();
+    pages_.clear();
 }
 
 // --- recorder ---------------------------------------------------------------------------
@@ -400,11 +436,31 @@ void RecordingPageOutput::begin()
 {
     pages_.assign(1, DisplayList{});
     ended_ = false;
+    aborted_ = false;
 }
 
 void RecordingPageOutput::draw(const DrawOp& op, const DisplayList&)
 {
+    if (drawsBeforeFailure_ > 0 && --drawsBeforeFailure_ == 0)
+        throw PrinterError(failure_);
     pages_.back().push_back(op);
+}
+
+void RecordingPageOutput::failOnDraw(int n, const QString& message)
+{
+    drawsBeforeFailure_ = n;
+    failure_ = message;
+}
+
+void RecordingPageOutput::failOnEnd(const QString& message)
+{
+    failOnEnd_ = true;
+    failure_ = message;
+}
+
+void RecordingPageOutput::abort()
+{
+    aborted_ = true;
 }
 
 void RecordingPageOutput::newPage()
@@ -414,6 +470,8 @@ void RecordingPageOutput::newPage()
 
 void RecordingPageOutput::end()
 {
+    if (failOnEnd_)
+        throw PrinterError(failure_);
     ended_ = true;
 }
 
@@ -505,10 +563,21 @@ void Printer::endDoc()
 {
     if (!started_)
         return;
+    // A failed end leaves the document under way, for abortDoc() to drop.
+    output_->end();
     started_ = false;
     pageOps_.clear();
     page_ = 1;
-    output_->end();
+}
+
+void Printer::abortDoc()
+{
+    if (!started_)
+        return;
+    started_ = false;
+    pageOps_.clear();
+    page_ = 1;
+    output_->abort();
 }
 
 void Printer::cls()

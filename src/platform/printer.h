@@ -37,6 +37,16 @@ public:
     virtual void draw(const DrawOp& op, const DisplayList& pageSoFar) = 0;
     virtual void newPage() = 0;
     virtual void end() = 0; // throws PrinterError
+    // Drops the document under way: nothing of it is delivered. Never throws.
+    virtual void abort() = 0;
+
+    // Pages mirrored left to right, text included (for a print read from
+    // the back of a film); takes effect for the next document.
+    void setMirrored(bool on) { mirrored_ = on; }
+    bool mirrored() const { return mirrored_; }
+
+protected:
+    bool mirrored_ = false;
 };
 
 // QPrinter: a PDF file at the given resolution, or a real printer that the
@@ -47,6 +57,8 @@ class QtPrinterOutput : public PageOutput {
 public:
     // A PDF file (A4 unless the caller changes the printer afterwards).
     static std::unique_ptr<QtPrinterOutput> pdfFile(const QString& path, int dpi = 600);
+    // A system printer by name, at its own resolution.
+    static std::unique_ptr<QtPrinterOutput> systemPrinter(const QString& name);
     // A printer owned by the caller, which must outlive this output.
     explicit QtPrinterOutput(QPrinter* printer);
     ~QtPrinterOutput() override;
@@ -59,6 +71,8 @@ public:
     void draw(const DrawOp& op, const DisplayList& pageSoFar) override;
     void newPage() override;
     void end() override;
+    // Cancels the job; a PDF file is removed.
+    void abort() override;
 
     QPrinter& printer() { return *printer_; }
 
@@ -85,11 +99,14 @@ public:
     void draw(const DrawOp& op, const DisplayList& pageSoFar) override;
     void newPage() override;
     void end() override;
+    void abort() override; // no page is kept
 
     // Finished pages (a page is finished by newPage() or the end of the document).
     const std::vector<QImage>& pages() const { return pages_; }
 
 private:
+    QImage finishedPage() const;
+
     QSize size_;
     int dpi_;
     int orientation_ = 1;
@@ -110,9 +127,17 @@ public:
     void draw(const DrawOp& op, const DisplayList& pageSoFar) override;
     void newPage() override;
     void end() override;
+    void abort() override;
 
     const std::vector<DisplayList>& pages() const { return pages_; }
     bool ended() const { return ended_; }
+    bool aborted() const { return aborted_; }
+
+    // Failures on demand: the n-th drawing call from now (1 = the next one)
+    // throws a PrinterError with `message`, and so does the end of the
+    // document when failOnEnd is set.
+    void failOnDraw(int n, const QString& message = QStringLiteral("Printer failure"));
+    void failOnEnd(const QString& message = QStringLiteral("Printer failure"));
 
 private:
     QSize size_;
@@ -120,6 +145,10 @@ private:
     int orientation_ = 1;
     std::vector<DisplayList> pages_;
     bool ended_ = false;
+    bool aborted_ = false;
+    int drawsBeforeFailure_ = 0;
+    bool failOnEnd_ = false;
+    QString failure_;
 };
 
 // The printer object: the drawing vocabulary of a picture on pages. Its
@@ -148,9 +177,15 @@ public:
     int printQuality() const { return quality_; }
     // Back to the default scale: twips of the printable area.
     void resetScaleToTwips();
+    // The next document's pages mirrored left to right (see PageOutput).
+    void setMirrored(bool on) { output_->setMirrored(on); }
 
     void newPage();
     void endDoc();
+    // Drops the document under way (KillDoc); the next output starts a new
+    // one. Never throws.
+    void abortDoc();
+    bool documentStarted() const { return started_; }
     // Page number of the page under way (1 for the first).
     int page() const { return page_; }
 

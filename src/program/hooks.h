@@ -10,12 +10,17 @@
 
 namespace pelkor {
 
+class Printer;
+
 struct Hooks {
     std::function<void()> RetraceCircuit;          // full 2D redraw
     std::function<void()> TraceImage3D;            // full pseudo-3D redraw
     std::function<void()> EffaceFantome;           // erase the placement ghost
     std::function<void(int face)> TraceFacePlanMasse;  // face with its ground plane
     std::function<void()> RafraichitInterface;     // mirror state onto menus and toolbars
+    // The printed pseudo-3D page through the print mapping F, OX, OY; it ends
+    // the printed document itself.
+    std::function<void(Printer& printer, double F, double OX, double OY)> ImprimeImage3D;
 };
 
 // Calls a hook when it is bound.

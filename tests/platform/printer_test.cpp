@@ -180,3 +180,49 @@ TEST_F(PrinterTest, PrintTextAdvancesLikeThePrintStatement)
     printer.nextPrintZone(); // at a zone start: on to the next one
     EXPECT_NEAR(printer.currentX(), 28 * col, 1e-9);
 }
+
+TEST_F(PrinterTest, AbortedPdfLeavesNoFileAndTheNextDocumentStartsAfresh)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("board.pdf");
+    Printer printer(QtPrinterOutput::pdfFile(path, 300));
+    printMarks(printer);
+    EXPECT_TRUE(printer.documentStarted());
+    printer.abortDoc();
+    EXPECT_FALSE(printer.documentStarted());
+    EXPECT_FALSE(QFile::exists(path));
+
+    printMarks(printer);
+    printer.endDoc();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_GT(QFile(path).size(), 0);
+}
+
+TEST_F(PrinterTest, RecorderFailsOnDemandAndRecordsTheAbort)
+{
+    auto out = std::make_unique<RecordingPageOutput>();
+    RecordingPageOutput* rec = out.get();
+    Printer printer(std::move(out));
+    rec->failOnDraw(2, "Paper jam");
+    printer.line(0, 0, 10, 10, 0);
+    try {
+        printer.line(0, 0, 20, 20, 0);
+        FAIL() << "the second draw should fail";
+    } catch (const PrinterError& e) {
+        EXPECT_STREQ(e.what(), "Paper jam");
+    }
+    printer.abortDoc();
+    EXPECT_TRUE(rec->aborted());
+    EXPECT_FALSE(rec->ended());
+    ASSERT_EQ(rec->pages().size(), 1u);
+    EXPECT_EQ(rec->pages()[0].size(), 1u);
+
+    // A failing end leaves the document under way until it is dropped.
+    rec->failOnEnd("Out of paper");
+    printer.line(0, 0, 10, 10, 0);
+    EXPECT_THROW(printer.endDoc(), PrinterError);
+    EXPECT_TRUE(printer.documentStarted());
+    printer.abortDoc();
+    EXPECT_FALSE(printer.documentStarted());
+    EXPECT_FALSE(rec->ended());
+}
