@@ -21,8 +21,6 @@
 #include "placement/text/text_keys.h"
 #include "app/router_command.h"
 #include "manufacturing/manufacturing_views.h"
-}
-
 #include "printing/print_command.h"
 #include "view/board_extents.h"
 #include "view/board_view.h"
