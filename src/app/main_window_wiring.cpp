@@ -21,6 +21,7 @@
 #include "placement/text/text_keys.h"
 #include "app/router_command.h"
 #include "manufacturing/manufacturing_views.h"
+#include "print3d/print3d.h"
 #include "printing/print_command.h"
 #include "view/board_extents.h"
 #include "view/board_view.h"
@@ -135,6 +136,10 @@ void MainWindow::bindPrinting()
         };
         print_->Imprimer(board_, links);
         RafraichitInterface();
+    };
+    p_.hooks.ImprimeImage3D = [this](Printer& printer, double F, double OX, double OY) {
+        PrintContext pc{printer, board_, p_, [this] { CalculDimensionsCircuit(board_, p_, image1_); }, {}};
+        ImprimeImage3D(pc, F, OX, OY);
     };
 }
 
