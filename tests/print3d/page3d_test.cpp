@@ -3,6 +3,9 @@
 #include "print3d_fixture.h"
 #include "printing/print_job.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 using namespace pelkor;
 using namespace pelkor::test;
 
@@ -184,6 +187,23 @@ TEST_F(Page3D, AFailingPrinterAbandonsTheJob)
     EXPECT_TRUE(recorder->aborted());
     EXPECT_FALSE(recorder->ended());
     ASSERT_EQ(messages.size(), 1u);
+}
+
+TEST_F(Page3D, APageWithAPolygonEdgePrintsIntoAPdfFile)
+{
+    Polygon carre{};
+    carre.points[1] = {0, 0};
+    carre.points[2] = {100, 0};
+    carre.points[3] = {100, 80};
+    carre.count = 4;
+    add(board.TabPolygones, board.NbPolygones, carre);
+    add(board.TabComp, board.NbComp, TwoLeadPart{20, 40, 30, OrientRight, 3, 5, 0});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("image3d.pdf");
+    printer = std::make_unique<Printer>(QtPrinterOutput::pdfFile(path, 600));
+    imprimePage(1, 20);
+    EXPECT_FALSE(printer->documentStarted());
+    EXPECT_GT(QFile(path).size(), 0);
 }
 
 }  // namespace
