@@ -23,6 +23,7 @@
 #include "manufacturing/manufacturing_views.h"
 #include "editing/edit_tool.h"
 #include "editing/handles.h"
+#include "print3d/print3d.h"
 #include "printing/print_command.h"
 #include "view/board_extents.h"
 #include "view/board_view.h"
@@ -140,6 +141,10 @@ void MainWindow::bindPrinting()
         };
         print_->Imprimer(board_, links);
         RafraichitInterface();
+    };
+    p_.hooks.ImprimeImage3D = [this](Printer& printer, double F, double OX, double OY) {
+        PrintContext pc{printer, board_, p_, [this] { CalculDimensionsCircuit(board_, p_, image1_); }, {}};
+        ImprimeImage3D(pc, F, OX, OY);
     };
 }
 

@@ -54,6 +54,7 @@ struct PrintState {
     double EchelleImage = 0;
     double OrigineXImage = 0;
     int32_t OrigineYImage = 0;
+    int16_t ContourTrouve = 0;       // 1 once the pseudo-3D page printed a board edge
 };
 
 // The print mapping: board point (u, v) at (OX + F u, OY + F v) in twips.

@@ -127,9 +127,9 @@ BandesValeur DecodeBandes(std::string_view text, int16_t sizeIndex)
     return BandesValeur{Chiffre(s[0]), Chiffre(s[1]), 0};
 }
 
-std::array<double, 3> CanauxBande(int k, double v)
+std::array<double, 3> CanauxBande(int k, double v, const TableBandes& table)
 {
-    const DiviseursBande& d = CodeBandeEcran[k >= 0 && k < int(CodeBandeEcran.size()) ? size_t(k) : 0];
+    const DiviseursBande& d = table[k >= 0 && k < int(table.size()) ? size_t(k) : 0];
     return {255 - v / d.r, 255 - v / d.g, 255 - v / d.b};
 }
 

@@ -59,8 +59,10 @@ inline constexpr std::array<DiviseursBande, 12> CodeBandeEcran{{
     {1.5, 1.5, 1},    // 11 inductor x 0.1
 }};
 
+using TableBandes = std::array<DiviseursBande, 12>;
+
 // The three channels of band row k at shade v, unrounded; a row outside the
-// table reads as row 0.
-std::array<double, 3> CanauxBande(int k, double v);
+// table reads as row 0. The screen's table unless another is given.
+std::array<double, 3> CanauxBande(int k, double v, const TableBandes& table = CodeBandeEcran);
 
 }  // namespace pelkor

@@ -3,6 +3,7 @@
 
 #include "platform/vb_numerics.h"
 #include "program/program.h"
+#include "view3d/heat_sink_fins.h"
 #include "view3d/shading.h"
 #include "view3d/view3d.h"
 
@@ -15,20 +16,6 @@ constexpr double kLargeurSemelle = 7;
 constexpr ShadeRule RegleRadiateur(float pas) { return ShadeRule{128, pas, true}; }
 
 VbColor GrisRadiateur(float v) { return grey(128 - double(v)); }
-
-// Fin count bound and spacing from the length of the side the fins are
-// spread along: both fractional, never rounded.
-struct Ailettes {
-    double N, S;
-};
-Ailettes Repartition(double L) { return {std::clamp(L / 40, 1.0, 10.0), std::clamp(L / 30, 5.0, 20.0)}; }
-
-// For f = 0 To N Step 2.
-template <class F>
-void PourChaqueAilette(double N, F&& f)
-{
-    forStep<double>(0, N, 2, [&](double k) { f(k); });
-}
 
 // Row strips at s from `first` to `last` over (a, b), travelling down.
 void Rangees(DrawingSurface& im, float& v, float pas, double a, double b, double first, double last)

@@ -35,6 +35,12 @@ void advanceShade(float& v, const ShadeRule& rule, int64_t count)
     // Within one binade of v a float addition of the same step moves v by
     // the same amount each time (after at most one rounding tie), so the
     // updates are taken there in one go; each pass crosses a binade or ends.
+    if (rule.falling) {
+        // A falling shade stops at its first value at or below 0.
+        while (count-- > 0 && v > 0 && rule.step > 0)
+            updateShade(v, rule);
+        return;
+    }
     while (count > 0) {
         const float before = v;
         updateShade(v, rule);

@@ -19,15 +19,22 @@ namespace pelkor {
 
 // How a body's shade moves after each strip or chord: if v < cap, v += step;
 // with a clamp, then v := cap when it went past. Without a clamp the shade
-// stops at the first value at or above the cap.
+// stops at the first value at or above the cap. A falling shade instead
+// moves down towards 0: if v > 0, v -= step (the cap is not read).
 struct ShadeRule {
     float cap = 0;
     float step = 0;
     bool clamp = false;
+    bool falling = false;
 };
 
 inline void updateShade(float& v, const ShadeRule& rule)
 {
+    if (rule.falling) {
+        if (v > 0)
+            v = v - rule.step;
+        return;
+    }
     if (v < rule.cap)
         v = v + rule.step;
     if (rule.clamp && v > rule.cap)
