@@ -27,9 +27,13 @@ int runEditor(int argc, char* argv[])
     app.setApplicationName(QStringLiteral("Pelkor"));
 
     const std::filesystem::path executable = currentExecutable().toStdString();
-    const ManifestCheck manifest = InitialiseXPControls(executable, "Pelkor", [](const std::filesystem::path& exe) {
-        return startProgram(QString::fromStdString(exe.string()), {});
-    });
+    // The restarted editor gets the same arguments, so a board named on the
+    // command line of a first run is still opened.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const ManifestCheck manifest =
+        InitialiseXPControls(executable, "Pelkor", [&arguments](const std::filesystem::path& exe) {
+            return startProgram(QString::fromStdString(exe.string()), arguments);
+        });
     if (manifest == ManifestCheck::Restart)
         return 0;
 
