@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/board.h"
+#include "editing/attached/collectors.h"
 #include "editing/attached_calls.h"
 #include "editing/edit_codes.h"
 #include "editing/part_frames.h"
@@ -78,12 +79,16 @@ void EditPastille(Board& b, Program& p, Picture& im, double x, double y, Ghost&&
     } else if (e.PoigneeEdition == H::Deplacement) {
         const double px = Aligne(p, x), py = Aligne(p, y);
         Glisse(p, px, py);
+        const bool pistes = p.settings.LiaisonPiste == -1;
+        // A step an attached end cannot take moves nothing.
+        if (!AccepteDeplacement(b, p, CodesEdition::PastilleRonde, pistes))
+            return;
         ghost(v.XEdition, v.YEdition, e.TailleEdition);
         v.XEdition += e.DeltaGlisseX;
         v.YEdition += e.DeltaGlisseY;
         ghost(v.XEdition, v.YEdition, e.TailleEdition);
         e.OrigineGlisse = {px, py};
-        SuitPastille(b, p, im, p.settings.LiaisonPiste == -1);
+        SuitPastille(b, p, im, pistes);
     }
 }
 
@@ -338,17 +343,42 @@ void EditCercle(Board& b, Program& p, Picture& image1, double x, double y)
     p.placement.StatusBar1[1] = TexteCercle(p, e.TailleEdition);
 }
 
+namespace {
+
+// A connector outline carries its pads: it only moves, and its round pads
+// with the tracks and connections on them move along; a step they cannot
+// take moves nothing.
+void DeplaceConnecteurEdite(Board& b, Program& p, Picture& image1, double x, double y, VbColor c)
+{
+    EditState& e = p.edit;
+    RectangleReel& f = p.viewLinks.CadreEdition;
+    if (e.PoigneeEdition != H::Deplacement)
+        return;
+    Glisse(p, x, y);
+    const RectangleReel avant = f;
+    if (!DeplaceConnecteur(b, p, image1, avant))
+        return;
+    image1.box(f.x1, f.y1, f.x2, f.y2, c);
+    DeplaceCadre(p);
+    image1.box(f.x1, f.y1, f.x2, f.y2, c);
+    e.OrigineGlisse = {x, y};
+    p.placement.StatusBar1[1] = TexteConnecteur(std::abs(f.x2 - f.x1), std::abs(f.y2 - f.y1), p.tools.PasConnecteur);
+}
+
+}  // namespace
+
 void EditRect(Board& b, Program& p, Picture& image1, double x, double y)
 {
     image1.setDrawMode(DrawModes::NotXorPen);
     const int32_t i = p.viewLinks.IndexEdition;
-    // A connector outline carries its pads: it keeps its place and size
-    // until it can move them along.
-    if (i < 1 || i >= b.NbRect || b.TabRect[size_t(i)].kind > RectFuseHolder
-        || b.TabRect[size_t(i)].kind == RectConnectorBase)
+    if (i < 1 || i >= b.NbRect || b.TabRect[size_t(i)].kind == RectConnectorBase)
         return;
     const VbColor c = p.colours.CouleurEdition;
     image1.setFillStyle(kFillTransparent);
+    if (IsConnectorOutline(b.TabRect[size_t(i)].kind)) {
+        DeplaceConnecteurEdite(b, p, image1, x, y, c);
+        return;
+    }
     DragBoite(p, x, y, [&](double x1, double y1, double x2, double y2) { image1.box(x1, y1, x2, y2, c); });
     StatutLongueurs(p);
 }
@@ -556,6 +586,9 @@ void EtireComposant(Board& b, Program& p, Picture& image1, int16_t kind, double 
         return;
     image1.setDrawMode(DrawModes::NotXorPen);
     TraceFantomePiece(image1, p, kind, false);
+    // Kept to take back a step the attached connections cannot follow.
+    const int32_t x0 = v.XEdition, y0 = v.YEdition, xc0 = p.placement.XClic, yc0 = p.placement.YClic;
+    const int16_t L0 = e.LongueurEdition, W0 = e.LargeurCompEdition;
     const bool enX = R == OrientLeft || R == OrientRight;
     const int sens = R == OrientRight || R == OrientDown ? 1 : -1;
     double a1 = enX ? v.XEdition : v.YEdition;
@@ -580,6 +613,16 @@ void EtireComposant(Board& b, Program& p, Picture& image1, int16_t kind, double 
     // Pin 2, which the stretchers read.
     p.placement.XClic = int32_t(enX ? a2 : c1);
     p.placement.YClic = int32_t(enX ? c1 : a2);
+    if (!AccepteEtirement(p)) {
+        v.XEdition = x0;
+        v.YEdition = y0;
+        p.placement.XClic = xc0;
+        p.placement.YClic = yc0;
+        e.LongueurEdition = L0;
+        e.LargeurCompEdition = W0;
+        TraceFantomePiece(image1, p, kind, false);
+        return;
+    }
     // The pad of a pin that moved follows it at once.
     auto pose = [&](int32_t pad, int32_t px, int32_t py) {
         if (pad >= 1 && pad < b.NbPastRondes) {
@@ -592,7 +635,8 @@ void EtireComposant(Board& b, Program& p, Picture& image1, int16_t kind, double 
     if (effet.broche2 || effet.broche1)
         pose(e.PastRondeComp2, p.placement.XClic, p.placement.YClic);
     TraceFantomePiece(image1, p, kind, false);
-    EtireAttaches(b, p, image1);
+    // Surface-mounted sizes never reach here: their length is not fixed.
+    EtireAttaches(b, p, image1, false);
     StatutPiece(p, kind);
 }
 
@@ -631,6 +675,8 @@ void DeplacePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x,
     image1.setDrawMode(DrawModes::NotXorPen);
     const Piece piece = LitPiece(b, p, kind);
     Glisse(p, x, y);
+    if (!AccepteDeplacement(b, p, kind, p.settings.LiaisonPiste == -1))
+        return;
     TraceFantomePiece(image1, p, kind, piece.sil);
     v.XEdition += e.DeltaGlisseX;
     v.YEdition += e.DeltaGlisseY;

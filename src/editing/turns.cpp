@@ -76,7 +76,8 @@ void TourneEdition(Board& b, Program& p, BoardScreen& screen, int key)
     im.setDrawWidth(1);
     e.ModificationEnCours = 1;
     const int16_t kind = v.TypeEdition;
-    if (Tourne(kind) && v.IndexEdition > 0) {
+    // A turn an attached end cannot take turns nothing.
+    if (Tourne(kind) && v.IndexEdition > 0 && AccepteTour(b, p, kind, int16_t(key))) {
         if (e.EditionTournee == 0) {
             EffacePetitsCarres(b, p, screen, 1);
             e.EditionTournee = 1;
@@ -95,7 +96,8 @@ void TourneEdition(Board& b, Program& p, BoardScreen& screen, int key)
             const RectangleReel& f = v.CadreEdition;
             im.box(f.x1, f.y1, f.x2, f.y2, c);
             NouvelleOrientation(p, key);
-            TourneRectangle(b, p, im);
+            if (!TourneRectangle(b, p, im))
+                e.OrientationEdit = e.OrientationAvant;
             im.box(f.x1, f.y1, f.x2, f.y2, c);
             AffichePetitsCarres(im, p);
             e.EditionTournee = 0;

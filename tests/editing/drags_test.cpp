@@ -134,10 +134,9 @@ TEST_F(DragTest, APolygonVertexDragChangesOnlyThatVertex)
     EXPECT_EQ(r.count, 4);
 }
 
-TEST_F(DragTest, RectangleEdgesMoveOnlyTheirCoordinateAndConnectorOutlinesStay)
+TEST_F(DragTest, RectangleEdgesMoveOnlyTheirCoordinate)
 {
     AppendRecord(b.TabRect, b.NbRect, Rectangle{0, 0, 40, 20, OrientRight, RectSilkscreen});
-    AppendRecord(b.TabRect, b.NbRect, Rectangle{-100, -100, -50, -80, OrientRight, 18});
     Hover(10, 5);
     Press(10, 5);
     Release(10, 5);
@@ -149,13 +148,6 @@ TEST_F(DragTest, RectangleEdgesMoveOnlyTheirCoordinateAndConnectorOutlinesStay)
     Release(60, 14);
     const Rectangle& r = b.TabRect[1];
     EXPECT_EQ((std::array<int32_t, 4>{r.x1, r.y1, r.x2, r.y2}), (std::array<int32_t, 4>{0, 0, 60, 20}));
-
-    Hover(100, 100);
-    Press(100, 100);  // leaves the rectangle
-    Release(100, 100);
-    Drag(-70, -90, {{-40, -60}});
-    const Rectangle& c = b.TabRect[2];
-    EXPECT_EQ((std::array<int32_t, 4>{c.x1, c.y1, c.x2, c.y2}), (std::array<int32_t, 4>{-100, -100, -50, -80}));
 }
 
 TEST_F(DragTest, TextsFollowThePointerExactlyAndTheSizeHandleHasAFloor)
