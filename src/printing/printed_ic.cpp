@@ -56,8 +56,8 @@ void ImprimeNumeros(PrintContext& pc, const std::vector<PinLabel>& labels, doubl
     }
 }
 
-// Levers of a DIP switch, 6 points along the row by 10 across, centred
-// halfway between the rows, one per switch.
+// Levers of a DIP switch, one per switch, 6 points along the row by 10
+// across, centred half way from the first row to the body's far edge.
 Figure LeviersInterDIL(int R, int M, double Xn, double Yn, int LD, int DC)
 {
     Figure fig;
