@@ -92,12 +92,12 @@ Figure FigureBoitierDIL(int R, int M, double Xn, double Yn, int LD, int DC)
     return fig;
 }
 
-Figure FigureNumerosDIL(int R, int M, double Xn, double Yn, int LD, int Fa, int DC, double size)
+std::vector<PinLabel> NumerosDIL(int R, int M, double Xn, double Yn, int LD, int Fa, int DC)
 {
-    Figure fig;
+    std::vector<PinLabel> labels;
     const int q = QuarterTurns(R);
     if (q < 0)
-        return fig;
+        return labels;
     const double d = DilPitch(DC);
     const double s = d / 2 + 1;
     const double de = d + (DC == -1 ? 4 : 1);
@@ -106,9 +106,14 @@ Figure FigureNumerosDIL(int R, int M, double Xn, double Yn, int LD, int Fa, int 
         const int L = LabelLength(pin.number);
         const BoardXY at{pin.centre.x + k.xDE * de + k.xS * s + k.xL * L,
                          pin.centre.y + k.yDE * de + k.yS * s + k.yC};
-        fig.text(std::to_string(pin.number), WholePoints(at), 0, size);
+        labels.push_back({std::to_string(pin.number), at, 0});
     }
-    return fig;
+    return labels;
+}
+
+Figure FigureNumerosDIL(int R, int M, double Xn, double Yn, int LD, int Fa, int DC, double size)
+{
+    return FigureLabels(NumerosDIL(R, M, Xn, Yn, LD, Fa, DC), size);
 }
 
 void TracePastillesDIL(DrawingSurface& image1, int R, int M, double Xn, double Yn, VbColor C,

@@ -1,4 +1,5 @@
 #include "footprints/figure.h"
+#include "footprints/footprint_figures.h"
 
 #include <cmath>
 
@@ -49,6 +50,14 @@ BoardXY WholePoints(BoardXY p)
 {
     // nearbyint rounds halves to even in the default rounding mode.
     return {std::nearbyint(p.x), std::nearbyint(p.y)};
+}
+
+Figure FigureLabels(const std::vector<PinLabel>& labels, double size)
+{
+    Figure fig;
+    for (const PinLabel& l : labels)
+        fig.text(l.text, WholePoints(l.at), l.angle, size);
+    return fig;
 }
 
 int LabelLength(int number)

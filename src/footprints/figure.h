@@ -50,6 +50,8 @@ public:
     void arc(BoardXY c, double r, double start, double end);
     void text(const std::string& s, BoardXY at, int angle, double size);
     void drawWidth(int pixels);
+    // A shape taken over from another figure.
+    void add(const Shape& shape) { shapes_.push_back(shape); }
 
     const std::vector<Shape>& shapes() const { return shapes_; }
     bool empty() const { return shapes_.empty(); }

@@ -7,7 +7,20 @@
 
 #include "footprints/figure.h"
 
+#include <string>
+#include <vector>
+
 namespace pelkor {
+
+// A pin number and the start of its text in board points, before the screen
+// rounds it to whole points; the printer places it in its own pixels.
+struct PinLabel {
+    std::string text;
+    BoardXY at;
+    int angle = 0;
+};
+// The labels as texts of `size` at whole board points, halves to even.
+Figure FigureLabels(const std::vector<PinLabel>& labels, double size);
 
 // ---- DIL ICs and DIP switches --------------------------------------------------------
 // Pads: boxes of half size Xdp along the rows and Ydp across (1.5 x 3 for a
@@ -21,6 +34,7 @@ Figure FigureTrousDIL(int R, int M, double Xn, double Yn, int LD, int DC);
 Figure FigureBoitierDIL(int R, int M, double Xn, double Yn, int LD, int DC);
 // Pin numbers beside the pads, inside the body, horizontal.
 Figure FigureNumerosDIL(int R, int M, double Xn, double Yn, int LD, int Fa, int DC, double size);
+std::vector<PinLabel> NumerosDIL(int R, int M, double Xn, double Yn, int LD, int Fa, int DC);
 // DIP switch: one lever box per switch, then the body box.
 Figure FigureInterDILComp(int R, int M, double Xn, double Yn, int LD, int DC);
 
@@ -36,6 +50,7 @@ Figure FigurePLCCPastilles(int R, int M, double Xn, double Yn, double Rp);
 Figure FigurePLCCTrous(int R, int M, double Xn, double Yn);
 Figure FigurePLCCContour(int R, int M, double Xn, double Yn);
 Figure FigurePLCCNumeros(int R, int M, double Xn, double Yn, double size);
+std::vector<PinLabel> NumerosPLCC(int R, int M, double Xn, double Yn);
 
 // ---- Discrete parts ---------------------------------------------------------------------------------
 // Pads enlarged by the margin m (round pads: circles with the surface's fill;
@@ -56,6 +71,7 @@ Figure FigureSubDPastilles(int R, int M, double Xn, double Yn, double Rp);
 Figure FigureSubDTrous(int R, int M, double Xn, double Yn);
 Figure FigureSubDContour(int R, int M, double Xn, double Yn);
 Figure FigureSubDNumeros(int R, int M, double Xn, double Yn, double size);
+std::vector<PinLabel> NumerosSubD(int R, int M, double Xn, double Yn);
 
 // ---- Heat sinks ---------------------------------------------------------------------------------------------
 Figure FigureRadiateurDebout(double X1, double Y1, double X2, double Y2, int R);

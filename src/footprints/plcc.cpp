@@ -80,12 +80,17 @@ Figure FigurePLCCContour(int R, int M, double Xn, double Yn)
     return fig;
 }
 
+std::vector<PinLabel> NumerosPLCC(int R, int M, double Xn, double Yn)
+{
+    std::vector<PinLabel> labels;
+    for (const PinPad& pin : PlccPins(R, M, Xn, Yn))
+        labels.push_back({std::to_string(pin.number), PlccLabelPosition(R, pin), 0});
+    return labels;
+}
+
 Figure FigurePLCCNumeros(int R, int M, double Xn, double Yn, double size)
 {
-    Figure fig;
-    for (const PinPad& pin : PlccPins(R, M, Xn, Yn))
-        fig.text(std::to_string(pin.number), WholePoints(PlccLabelPosition(R, pin)), 0, size);
-    return fig;
+    return FigureLabels(NumerosPLCC(R, M, Xn, Yn), size);
 }
 
 void TracePLCCPastilles(DrawingSurface& image1, int R, int M, double Xn, double Yn, VbColor C,

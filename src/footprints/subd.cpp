@@ -55,19 +55,24 @@ Figure FigureSubDContour(int R, int M, double Xn, double Yn)
     return fig;
 }
 
-Figure FigureSubDNumeros(int R, int M, double Xn, double Yn, double size)
+std::vector<PinLabel> NumerosSubD(int R, int M, double Xn, double Yn)
 {
-    Figure fig;
+    std::vector<PinLabel> labels;
     const int q = QuarterTurns(R);
     if (q < 0)
-        return fig;
+        return labels;
     for (const PinPad& pin : SubDPins(R, M, Xn, Yn)) {
         const SubDNumberRule& k = kSubDNumberRules[q][pin.row];
         const int L = LabelLength(pin.number);
         const BoardXY at{pin.centre.x + k.xC + k.xL * L, pin.centre.y + k.yC + k.yL * L};
-        fig.text(std::to_string(pin.number), WholePoints(at), kSubDNumberAngles[q], size);
+        labels.push_back({std::to_string(pin.number), at, kSubDNumberAngles[q]});
     }
-    return fig;
+    return labels;
+}
+
+Figure FigureSubDNumeros(int R, int M, double Xn, double Yn, double size)
+{
+    return FigureLabels(NumerosSubD(R, M, Xn, Yn), size);
 }
 
 void TraceSubDPastilles(DrawingSurface& image1, int R, int M, double Xn, double Yn, VbColor C, double Rp)

@@ -15,6 +15,8 @@ std::vector<BoardXY> Centres(const std::vector<PinPad>& pins)
     return out;
 }
 
+}  // namespace
+
 // PLCC marks of orientation 39, turned: for r = 0, 1 and k = 0 .. n - 1 the
 // four points (rS, 10k), (rS - 10, 10k), (10k, rS), (10k, rS - 10).
 std::vector<BoardXY> CroixPLCC(int R, int M, double x, double y)
@@ -37,8 +39,6 @@ std::vector<BoardXY> CroixPLCC(int R, int M, double x, double y)
     }
     return out;
 }
-
-}  // namespace
 
 std::array<MarkStroke, 2> MarqueX(BoardXY at, double h)
 {

@@ -28,6 +28,11 @@ std::vector<BoardXY> CroixTrans(int R, double x, double y, int kind);
 // SIL part its row of M; a PLCC socket 8 n marks, four per position k on
 // each of its two rows r (some coincide).
 std::vector<BoardXY> CroixDIP(int function, int R, int M, double x, double y, int LD, int DC);
+// The holes of a PLCC socket in the order its printed pads are walked: for
+// r = 0, 1 and k = 0 .. n - 1 the four points (rS, 10k), (rS - 10, 10k),
+// (10k, rS), (10k, rS - 10) of orientation 39, turned; the inner ring's
+// corners come twice. None for a value that is no orientation.
+std::vector<BoardXY> CroixPLCC(int R, int M, double x, double y);
 // X marks (half size 3) of a D-sub connector: Int(M / 2) + 1 on row 1 and
 // Int(M / 2) on row 2.
 std::vector<BoardXY> MarquesSubD(int R, int M, double x, double y);
