@@ -19,6 +19,8 @@ std::vector<DrillMark> CrossesOn(const std::vector<PinPad>& pins)
     return marks;
 }
 
+}  // namespace
+
 // The socket's pads as its template marks them: for r = 0, 1 and i = 0 to
 // n - 1, the outer and inner pad of the first side pair and of the second
 // (orientation 39: (S r, 10 i), (S r - 10, 10 i), (10 i, S r), (10 i, S r - 10)).
@@ -42,8 +44,6 @@ std::vector<DrillMark> PlccDrillMarks(int R, int M, double Xn, double Yn)
         }
     return marks;
 }
-
-}  // namespace
 
 std::array<Stroke, 2> MarkStrokes(const DrillMark& m)
 {

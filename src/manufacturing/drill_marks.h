@@ -1,6 +1,6 @@
 // The marks of a drill template, as data: where each hole of a pad or a
 // part is, and which mark stands on it. The drill-plan view draws them on
-// the board picture; the printed drill plan can draw the same marks through
+// the board picture; the printed drill plan draws the same marks through
 // its own mapping. No Qt.
 //
 // Two shapes, both two strokes in board points:
@@ -56,6 +56,12 @@ std::vector<DrillMark> DiscreteDrillMarks(int R, double x, double y, int kind);
 // count; the pads of the socket for a PLCC. A surface-mounted IC (DC = -1)
 // has no hole and gets none, nor does an invalid orientation.
 std::vector<DrillMark> IcDrillMarks(int function, int R, int M, double Xn, double Yn, int LD, int DC);
+
+// The pads of a PLCC socket as its template marks them, a cross on each: for
+// r = 0, 1 and i = 0 to n - 1 the outer and inner pad of the first side pair
+// and of the second; the inner corner pads are marked once for each side.
+// The printed pads follow the same walk.
+std::vector<DrillMark> PlccDrillMarks(int R, int M, double Xn, double Yn);
 
 // A D-sub connector of M pins (TabSubD): an X of half size 3 on every pin,
 // row 1 then row 2 (M = 9: 5 + 4 marks); none for an invalid orientation.

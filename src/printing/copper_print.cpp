@@ -51,12 +51,12 @@ void ImprimeFace(PrintContext& pc, int Fa, double F, double OX, double OY)
 
     for (int32_t i = 1; i < b.NbPastRondes; ++i) {
         const RoundPad& pad = b.TabPastRondes[i];
-        if (PastilleSurFace(pad.face, Fa))
+        if (PadOnFace(pad.face, Fa))
             ImprimePastilleTrouee(pc, m, pad.x, pad.y, pad.radius, C);
     }
     for (int32_t i = 1; i < b.NbPastCarrees; ++i) {
         const SquarePad& pad = b.TabPastCarrees[i];
-        if (!PastilleSurFace(pad.face, Fa))
+        if (!PadOnFace(pad.face, Fa))
             continue;
         const double h = pad.halfSide < 3 ? 2 : pad.halfSide;
         pr.filledBox(TwipsX(m, pad.x - h), TwipsY(m, pad.y - h), TwipsX(m, pad.x + h), TwipsY(m, pad.y + h), C);
@@ -65,7 +65,7 @@ void ImprimeFace(PrintContext& pc, int Fa, double F, double OX, double OY)
     }
     for (int32_t i = 1; i < b.NbTrans; ++i) {
         const DiscretePart& t = b.TabTrans[i];
-        if (!ComposantSurFace(t.face, Fa))
+        if (!PartOnFace(t.face, Fa))
             continue;
         pr.setFillColor(C);
         ImprimePastTrans(pc, t.orientation, t.kind, t.x, t.y, C, F, OX, OY, 0);
@@ -74,12 +74,12 @@ void ImprimeFace(PrintContext& pc, int Fa, double F, double OX, double OY)
     }
     for (int32_t i = 1; i < b.NbDip; ++i) {
         const IcPart& ic = b.TabDip[i];
-        if (ComposantSurFace(ic.face, Fa))
-            ImprimePastillesIC(pc, ic, C, F, OX, OY, p.parts.XPastDIL, p.parts.YPastDIL, p.parts.XPastDIL);
+        if (PartOnFace(ic.face, Fa))
+            ImprimePastillesIC(pc, ic, C, F, OX, OY, 0);
     }
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& d = b.TabSubD[i];
-        if (ComposantSurFace(d.face, Fa))
+        if (PartOnFace(d.face, Fa))
             ImprimeSubDPastilles(pc, d.orientation, d.pins, d.x, d.y, C, F, OX, OY, d.padRadius);
     }
 }

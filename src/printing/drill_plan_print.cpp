@@ -1,7 +1,7 @@
-// The drill-plan print.
+// The drill-plan print: the marks of the drill-plan view, on paper.
 #include "printing/layer_prints.h"
 
-#include "printing/drill_marks.h"
+#include "manufacturing/drill_marks.h"
 #include "printing/layer_common.h"
 #include "printing/printed_ic.h"
 
@@ -9,16 +9,16 @@ namespace pelkor {
 
 namespace {
 
-void ImprimeTraits(Printer& pr, const PrintMapping& m, const std::array<MarkStroke, 2>& marque)
+void ImprimeMarque(Printer& pr, const PrintMapping& m, const DrillMark& marque)
 {
-    for (const MarkStroke& s : marque)
-        pr.line(TwipsX(m, s.a.x), TwipsY(m, s.a.y), TwipsX(m, s.b.x), TwipsY(m, s.b.y), kBlack);
+    for (const Stroke& s : MarkStrokes(marque))
+        pr.line(TwipsX(m, s.from.x), TwipsY(m, s.from.y), TwipsX(m, s.to.x), TwipsY(m, s.to.y), kBlack);
 }
 
-void ImprimeCroix(Printer& pr, const PrintMapping& m, const std::vector<BoardXY>& points)
+void ImprimeMarques(Printer& pr, const PrintMapping& m, const std::vector<DrillMark>& marques)
 {
-    for (const BoardXY& at : points)
-        ImprimeTraits(pr, m, MarqueCroix(at));
+    for (const DrillMark& marque : marques)
+        ImprimeMarque(pr, m, marque);
 }
 
 }  // namespace
@@ -34,19 +34,20 @@ void ImprimePlanPercage(PrintContext& pc, double F, double OX, double OY)
 
     for (int32_t i = 1; i < b.NbPastRondes; ++i) {
         const RoundPad& pad = b.TabPastRondes[i];
-        ImprimeTraits(pr, m, MarqueX({double(pad.x), double(pad.y)}, pad.radius));
+        ImprimeMarque(pr, m, PadDrillMark(pad.x, pad.y, pad.radius));
     }
     for (int32_t i = 1; i < b.NbPastCarrees; ++i) {
         const SquarePad& pad = b.TabPastCarrees[i];
-        ImprimeTraits(pr, m, MarqueX({double(pad.x), double(pad.y)}, pad.halfSide));
+        ImprimeMarque(pr, m, PadDrillMark(pad.x, pad.y, pad.halfSide));
     }
     for (int32_t i = 1; i < b.NbTrans; ++i) {
         const DiscretePart& t = b.TabTrans[i];
-        ImprimeCroix(pr, m, CroixTrans(t.orientation, t.x, t.y, t.kind));
+        ImprimeMarques(pr, m, DiscreteDrillMarks(t.orientation, t.x, t.y, t.kind));
     }
     for (int32_t i = 1; i < b.NbDip; ++i) {
         const IcPart& ic = b.TabDip[i];
-        ImprimeCroix(pr, m, CroixDIP(ic.function, ic.orientation, ic.pins, ic.x, ic.y, ic.rowSpacing, ic.smd));
+        ImprimeMarques(pr, m,
+                       IcDrillMarks(ic.function, ic.orientation, ic.pins, ic.x, ic.y, ic.rowSpacing, ic.smd));
     }
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& d = b.TabSubD[i];
@@ -54,7 +55,7 @@ void ImprimePlanPercage(PrintContext& pc, double F, double OX, double OY)
     }
     for (int32_t i = 1; i < b.NbPastMasse; ++i) {
         const GroundPad& pad = b.TabPastMasse[i];
-        ImprimeTraits(pr, m, MarqueX({double(pad.x), double(pad.y)}, pad.radius));
+        ImprimeMarque(pr, m, PadDrillMark(pad.x, pad.y, pad.radius));
     }
 }
 

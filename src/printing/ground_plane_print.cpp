@@ -25,7 +25,6 @@ void ImprimeCarre(Printer& pr, const PrintMapping& m, const SquarePad& pad, doub
 void ImprimeDegagements(PrintContext& pc, const PrintMapping& m, double isol)
 {
     Printer& pr = pc.printer;
-    const Program& p = pc.p;
     const Board& b = pc.board;
     for (int32_t i = 1; i < b.NbPastRondes; ++i) {
         const RoundPad& pad = b.TabPastRondes[i];
@@ -39,8 +38,7 @@ void ImprimeDegagements(PrintContext& pc, const PrintMapping& m, double isol)
         ImprimePastTrans(pc, t.orientation, t.kind, t.x, t.y, kWhite, m.F, m.OX, m.OY, isol);
     }
     for (int32_t i = 1; i < b.NbDip; ++i)
-        ImprimePastillesIC(pc, b.TabDip[i], kWhite, m.F, m.OX, m.OY, p.parts.XPastDIL + isol,
-                           p.parts.YPastDIL + isol, p.parts.XPastDIL + isol);
+        ImprimePastillesIC(pc, b.TabDip[i], kWhite, m.F, m.OX, m.OY, isol);
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& d = b.TabSubD[i];
         ImprimeSubDPastilles(pc, d.orientation, d.pins, d.x, d.y, kWhite, m.F, m.OX, m.OY, d.padRadius + isol);
@@ -80,20 +78,20 @@ void ImprimeCuivreFace(PrintContext& pc, const PrintMapping& m, int Fa, double i
     }
     for (int32_t i = 1; i < b.NbPastRondes; ++i) {
         const RoundPad& pad = b.TabPastRondes[i];
-        if (PastilleSurFace(pad.face, Fa))
+        if (PadOnFace(pad.face, Fa))
             ImprimePastilleTrouee(pc, m, pad.x, pad.y, pad.radius, C);
     }
     pr.setFillColor(kWhite);
     for (int32_t i = 1; i < b.NbPastCarrees; ++i) {
         const SquarePad& pad = b.TabPastCarrees[i];
-        if (!PastilleSurFace(pad.face, Fa))
+        if (!PadOnFace(pad.face, Fa))
             continue;
         ImprimeCarre(pr, m, pad, pad.halfSide, C);
         pr.circle(TwipsX(m, pad.x), TwipsY(m, pad.y), m.F, kWhite);
     }
     for (int32_t i = 1; i < b.NbTrans; ++i) {
         const DiscretePart& t = b.TabTrans[i];
-        if (!ComposantSurFace(t.face, Fa))
+        if (!PartOnFace(t.face, Fa))
             continue;
         pr.setFillColor(C);
         ImprimePastTrans(pc, t.orientation, t.kind, t.x, t.y, C, m.F, m.OX, m.OY, 0);
@@ -102,8 +100,8 @@ void ImprimeCuivreFace(PrintContext& pc, const PrintMapping& m, int Fa, double i
     }
     for (int32_t i = 1; i < b.NbDip; ++i) {
         const IcPart& ic = b.TabDip[i];
-        if (ComposantSurFace(ic.face, Fa))
-            ImprimePastillesIC(pc, ic, C, m.F, m.OX, m.OY, p.parts.XPastDIL, p.parts.YPastDIL, p.parts.XPastDIL);
+        if (PartOnFace(ic.face, Fa))
+            ImprimePastillesIC(pc, ic, C, m.F, m.OX, m.OY, 0);
     }
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& d = b.TabSubD[i];
@@ -132,8 +130,7 @@ void ImprimePlanMasse(PrintContext& pc, double F, double OX, double OY)
         ImprimeCarre(pr, m, b.TabPastCarrees[i], b.TabPastCarrees[i].halfSide, kWhite);
     pr.setFillColor(kWhite);
     for (int32_t i = 1; i < b.NbDip; ++i)
-        ImprimePastillesIC(pc, b.TabDip[i], kWhite, F, OX, OY, p.parts.XPastDIL, p.parts.YPastDIL,
-                           p.parts.XPastDIL);
+        ImprimePastillesIC(pc, b.TabDip[i], kWhite, F, OX, OY, 0);
     pr.setFillColor(kWhite);
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& d = b.TabSubD[i];

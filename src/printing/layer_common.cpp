@@ -19,9 +19,13 @@ int PlumePiste(const PrintState& s, double F, double w)
 }
 
 void ImprimePastillesIC(PrintContext& pc, const IcPart& ic, VbColor C, double F, double OX, double OY,
-                        double hx, double hy, double rp)
+                        double marge)
 {
-    switch (FootprintOfIc(ic.function, ic.pins)) {
+    const PartSizes& parts = pc.p.parts;
+    const IcPlanePads pads =
+        IcPadsWithMargin(ic.function, ic.pins, parts.XPastDIL, parts.YPastDIL, parts.XPastDIL, marge);
+    const double hx = pads.halfX, hy = pads.halfY, rp = pads.plccRadius;
+    switch (pads.footprint) {
     case IcFootprint::Sil:
         ImprimeSIL(pc, ic.orientation, ic.pins, ic.x, ic.y, C, F, OX, OY, hx, hy);
         break;

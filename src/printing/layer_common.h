@@ -2,6 +2,7 @@
 // the pad rule of IC records.
 #pragma once
 
+#include "manufacturing/plane_geometry.h"
 #include "platform/colour.h"
 #include "printing/print_context.h"
 
@@ -15,12 +16,6 @@ public:
     ImpressionSignalee() : std::runtime_error("print failure already reported") {}
 };
 
-// Round and square pads print with face Fa, and router pads of face 3 with
-// the component side.
-inline bool PastilleSurFace(int face, int Fa) { return face == Fa || (face == 3 && Fa == 1); }
-// Parts print with face Fa, and router copies of face 2 with the component side.
-inline bool ComposantSurFace(int face, int Fa) { return face == Fa || (face == 2 && Fa == 1); }
-
 // The layer colour when the dialog's "Couleur" box is ticked, else black.
 inline VbColor CouleurCouche(const Program& p, VbColor couleur) { return p.print.Couleur ? couleur : kBlack; }
 // The face's own colour.
@@ -33,11 +28,12 @@ inline VbColor CouleurFace(const Program& p, int Fa)
 // rounded, at least one pixel.
 int PlumePiste(const PrintState& s, double F, double w);
 
-// The pads of one IC record by its footprint, in colour C: a SIL part its
-// row, a PLCC socket round pads of radius rp, a DIL IC or DIP switch two rows
-// of hx by hy (fixed SMD pads when surface-mounted).
+// The pads of one IC record by its footprint, in colour C, each grown by
+// `marge` board points: a SIL part its row, a PLCC socket round pads of
+// radius XPastDIL, a DIL IC or DIP switch two rows of XPastDIL by YPastDIL
+// (fixed SMD pads when surface-mounted).
 void ImprimePastillesIC(PrintContext& pc, const IcPart& ic, VbColor C, double F, double OX, double OY,
-                        double hx, double hy, double rp);
+                        double marge);
 
 // The board-edge rectangles as box outlines in colour C, or the extents box
 // when the board has none (edge circles and polygons are not looked at).

@@ -34,8 +34,7 @@ void ImprimeVernisEpargne(PrintContext& pc, double F, double OX, double OY)
         ImprimePastTrans(pc, t.orientation, t.kind, t.x, t.y, kWhite, F, OX, OY, 0);
     }
     for (int32_t i = 1; i < b.NbDip; ++i)
-        ImprimePastillesIC(pc, b.TabDip[i], kWhite, F, OX, OY, p.parts.XPastDIL, p.parts.YPastDIL,
-                           p.parts.XPastDIL);
+        ImprimePastillesIC(pc, b.TabDip[i], kWhite, F, OX, OY, 0);
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& d = b.TabSubD[i];
         ImprimeSubDPastilles(pc, d.orientation, d.pins, d.x, d.y, kWhite, F, OX, OY, d.padRadius);

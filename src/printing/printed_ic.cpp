@@ -6,7 +6,7 @@
 
 #include "footprints/footprint_figures.h"
 #include "footprints/pin_positions.h"
-#include "printing/drill_marks.h"
+#include "manufacturing/drill_marks.h"
 #include "printing/figure_print.h"
 #include "printing/printer_text.h"
 
@@ -104,12 +104,12 @@ void ImprimePLCCPastilles(PrintContext& pc, int R, int M, double Xn, double Yn, 
     // The whole n of the screen's layout, so a damaged pin count stays on the
     // grid; four pads, then their four holes, per step of the walk.
     const int n = PlccPositionsPerRow(M);
-    const std::vector<BoardXY> centres = CroixPLCC(R, M, Xn, Yn);
+    const std::vector<DrillMark> centres = PlccDrillMarks(R, M, Xn, Yn);
     for (std::size_t step = 0; step < std::size_t(2 * n); ++step) {
         Figure pads, holes;
         for (std::size_t k = 4 * step; k < 4 * step + 4 && k < centres.size(); ++k) {
-            pads.circle(centres[k], Rp);
-            holes.circle(centres[k], 1);
+            pads.circle(centres[k].at, Rp);
+            holes.circle(centres[k].at, 1);
         }
         pr.setFillColor(C);
         ImprimeFigure(pr, pads, C, F, OX, OY);
@@ -137,9 +137,9 @@ void ImprimeSubDPerce(PrintContext& pc, double Xn, double Yn, int M, int R, doub
 {
     // The cross stays diagonal on the page whatever the orientation.
     Figure marks;
-    for (const BoardXY& centre : MarquesSubD(R, M, Xn, Yn))
-        for (const MarkStroke& stroke : MarqueX(centre, 3))
-            marks.line(stroke.a, stroke.b);
+    for (const DrillMark& mark : SubDDrillMarks(R, M, Xn, Yn))
+        for (const Stroke& stroke : MarkStrokes(mark))
+            marks.line(stroke.from, stroke.to);
     ImprimeFigure(pc.printer, marks, kBlack, F, OX, OY);
 }
 

@@ -62,9 +62,12 @@ TEST(DrillMarks, DiscretePartsAreMarkedOnTheirHoles)
     const std::vector<DiscreteCase> cases = {
         {1, 39, {{x, y - 5}, {x, y + 5}, {x + 5, y}}},            // TO18
         {1, 37, {{x - 5, y}, {x, y - 5}, {x, y + 5}}},
-        {2, 40, {{x - 5, y}, {x, y + 5}, {x + 5, y}}},            // TO92, front pad down
+        {2, 39, {{x, y - 5}, {x, y + 5}, {x + 5, y}}},            // TO92
+        {2, 37, {{x - 5, y}, {x, y - 5}, {x, y + 5}}},
+        {2, 40, {{x - 5, y}, {x, y + 5}, {x + 5, y}}},            // front pad down
         {3, 38, {{x - 10, y}, {x, y - 10}, {x + 10, y}}},         // TO5
-        {6, 39, {{x, y - 10}, {x, y}, {x, y + 10}}},              // flat TO220: middle on the anchor
+        {4, 39, {{x, y - 10}, {x, y}, {x, y + 10}}},              // upright TO220: middle on the anchor
+        {6, 39, {{x, y - 10}, {x, y}, {x, y + 10}}},              // flat TO220 alike
         {5, 39, {{x, y - 20}, {x, y + 20}, {x + 50, y}}},         // TO3
         {7, 39, {{x, y - 5}, {x, y + 5}}},                        // LEDs: two
         {10, 40, {{x - 5, y}, {x + 5, y}}},
@@ -80,6 +83,7 @@ TEST(DrillMarks, DiscretePartsAreMarkedOnTheirHoles)
         {19, 39, {}},  // no package
         {1, 0, {}},    // no orientation
         {7, 41, {}},
+        {2, 41, {}},
     };
     for (const DiscreteCase& c : cases) {
         const auto marks = DiscreteDrillMarks(c.R, x, y, c.kind);
@@ -106,6 +110,7 @@ TEST(DrillMarks, SilPartsGetOneRowAndSurfaceMountedIcsNone)
 {
     const auto sil = IcDrillMarks(2, 39, 5, 0, 0, 30, 0);
     EXPECT_EQ(Positions(sil), (std::vector<BoardXY>{{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}));
+    EXPECT_EQ(Positions(IcDrillMarks(2, 40, 3, 0, 0, 30, 0)), (std::vector<BoardXY>{{0, 0}, {0, 10}, {0, 20}}));
     EXPECT_EQ(IcDrillMarks(2, 39, 48, 0, 0, 30, 0).size(), 48u);  // still a SIL, not a socket
     EXPECT_TRUE(IcDrillMarks(0, 39, 8, 0, 0, 30, -1).empty());
     EXPECT_TRUE(IcDrillMarks(1, 39, 8, 0, 0, 30, -1).empty());
