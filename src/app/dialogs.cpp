@@ -22,21 +22,6 @@ namespace {
 
 constexpr int kTwipsParPixel = 15;
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-template <class W>
-W* Named(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
 void ShowColour(QLabel* panel, int32_t colour)
 {
     panel->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
 
 #include <array>
 #include <functional>
@@ -19,6 +20,24 @@ class QLabel;
 class QRadioButton;
 
 namespace pelkor {
+
+// A push button named for its captions; Return on it is a click, never the
+// dialog's default.
+inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A control given the name that the language captions address.
+template <class W>
+W* Named(W* w, const QString& name)
+{
+    w->setObjectName(name);
+    return w;
+}
 
 // Object name of a control or a member of a control array.
 QString ControlName(std::string_view control, int index = -1);

@@ -20,21 +20,6 @@ namespace pelkor {
 
 namespace {
 
-QPushButton* Bouton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-template <class W>
-W* Nomme(W* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
 QString Millimetres(double mm)
 {
     const QString sep = QLocale::system().decimalPoint();
@@ -53,7 +38,7 @@ CopiDialog::CopiDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     const std::array<const char*, 3> captions = {"Pistes uniquement", "Pastilles uniquement", "DIL uniquement"};
     for (int i = 0; i < 3; ++i) {
-        auto* box = Nomme(new QCheckBox(QString::fromUtf8(captions[static_cast<size_t>(i)]), this),
+        auto* box = Named(new QCheckBox(QString::fromUtf8(captions[static_cast<size_t>(i)]), this),
                           ControlName("Check3D1", i));
         boxes_[static_cast<size_t>(i)] = box;
         layout->addWidget(box);
@@ -62,14 +47,14 @@ CopiDialog::CopiDialog(QWidget* parent) : QDialog(parent)
                 option_->setChecked(false);
         });
     }
-    option_ = Nomme(new QRadioButton(QStringLiteral("Copie totale"), this), "Option3D1");
+    option_ = Named(new QRadioButton(QStringLiteral("Copie totale"), this), "Option3D1");
     option_->setAutoExclusive(false);
     layout->addWidget(option_);
     // The only option button of the form: a click sets it, never clears it.
     connect(option_, &QRadioButton::clicked, this, [this] { option_->setChecked(true); });
     auto* buttons = new QHBoxLayout;
-    ok_ = Bouton(this, "Command3D1", QStringLiteral("OK"));
-    annuler_ = Bouton(this, "Command3D2", QStringLiteral("Annuler"));
+    ok_ = MakeButton(this, "Command3D1", QStringLiteral("OK"));
+    annuler_ = MakeButton(this, "Command3D2", QStringLiteral("Annuler"));
     buttons->addWidget(ok_);
     buttons->addWidget(annuler_);
     layout->addLayout(buttons);
@@ -117,18 +102,18 @@ TailleZoneDialog::TailleZoneDialog(const char* form, bool pastilles, QWidget* pa
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* grid = new QGridLayout(this);
     auto slider = [this](const char* name, int min, int max) {
-        auto* s = Nomme(new QScrollBar(Qt::Horizontal, this), name);
+        auto* s = Named(new QScrollBar(Qt::Horizontal, this), name);
         s->setRange(min, max);
         s->setMinimumWidth(82);
         return s;
     };
     auto lecture = [this](const char* name) {
-        auto* t = Nomme(new QLineEdit(this), name);
+        auto* t = Named(new QLineEdit(this), name);
         t->setAlignment(Qt::AlignCenter);
         return t;
     };
     auto label = [this](const char* name) {
-        auto* l = Nomme(new QLabel(this), name);
+        auto* l = Named(new QLabel(this), name);
         l->setStyleSheet(QStringLiteral("color: #FF0000;"));
         return l;
     };
@@ -147,13 +132,13 @@ TailleZoneDialog::TailleZoneDialog(const char* form, bool pastilles, QWidget* pa
     const std::array<const char*, 3> captions = {"Augmentation", "Diminution", "Taille unique"};
     for (int i = 0; i < 3; ++i)
         options_[static_cast<size_t>(i)] =
-            Nomme(new QRadioButton(QString::fromUtf8(captions[static_cast<size_t>(i)]), this),
+            Named(new QRadioButton(QString::fromUtf8(captions[static_cast<size_t>(i)]), this),
                   ControlName("Option3D1", i));
     grid->addWidget(options_[0], 2, 0, 1, 2);
     grid->addWidget(options_[1], 3, 0, 1, 2);
     grid->addWidget(options_[2], 2, 2, 1, 2);
-    ok_ = Bouton(this, "OK", QStringLiteral("OK"));
-    annuler_ = Bouton(this, "Command3D1", QStringLiteral("Annuler"));
+    ok_ = MakeButton(this, "OK", QStringLiteral("OK"));
+    annuler_ = MakeButton(this, "Command3D1", QStringLiteral("Annuler"));
     grid->addWidget(ok_, 4, 0, 1, 2);
     grid->addWidget(annuler_, 4, 2, 1, 2);
 
