@@ -205,3 +205,29 @@ TEST_F(PartPictures, BridgeFuseAndScrewHeadPrintTheScreenPictures)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PartPictures, SilChordsFollowThePrintScale)
+{
+    struct Cas {
+        double echelle;
+        size_t cordes;
+    } cas[] = {{0.5, 79}, {1, 158}, {2, 315}, {4, 629}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.echelle);
+        board = Board{};
+        useRecorder();
+        add(board.TabDip, board.NbDip, ci(8, OrientRight, 2));
+        PrintContext pc = placementNeutre(c.echelle);
+        const double zoom = p.view.Zoom;
+        ImprimeImageSIL(pc, 0);
+        const auto b = boites();
+        ASSERT_EQ(b.size(), c.cordes);
+        if (c.echelle == 0.5)  // the shade overshoots its cap: channels stop at 0
+            EXPECT_EQ(b.back().color, rgbRound(156, 58, 0));
+        EXPECT_EQ(p.view.Zoom, zoom);  // the view keeps its own zoom
+    }
+}
+
+}  // namespace
