@@ -136,27 +136,32 @@ void CoqueEtCollerette(DrawingSurface& im, Program& p, const CadreSubD& f, doubl
 
 }  // namespace
 
+void TraceImageUneSubD(DrawingSurface& image1, Program& p, int R, int M, double Xn, double Yn)
+{
+    const CadreSubD f{R, Xn, Yn};
+    const bool valide = f.R >= OrientLeft && f.R <= OrientDown;
+    const double L = 11.0 * M / 2;
+    image1.setFillStyle(kFillTransparent);
+    image1.setDrawWidth(1);
+    if (valide)
+        IsolantEtBroches(image1, p, f, M, L);
+    image1.setFillStyle(kFillSolid);
+    image1.setFillColor(kTrou);
+    if (valide) {
+        f.cercle(image1, -20, 5, 3, kWhite);
+        f.cercle(image1, L + 15, 5, 3, kWhite);
+    }
+    image1.setFillStyle(kFillTransparent);
+    image1.setDrawWidth(1);
+    if (valide)
+        CoqueEtCollerette(image1, p, f, L);
+}
+
 void TraceImageSubD(DrawingSurface& image1, const Board& board, Program& p)
 {
     for (int32_t i = 1; i < board.NbSubD; ++i) {
         const SubDConnector& s = board.TabSubD[size_t(i)];
-        const CadreSubD f{s.orientation, double(s.x), double(s.y)};
-        const bool valide = f.R >= OrientLeft && f.R <= OrientDown;
-        const double L = 11.0 * s.pins / 2;
-        image1.setFillStyle(kFillTransparent);
-        image1.setDrawWidth(1);
-        if (valide)
-            IsolantEtBroches(image1, p, f, s.pins, L);
-        image1.setFillStyle(kFillSolid);
-        image1.setFillColor(kTrou);
-        if (valide) {
-            f.cercle(image1, -20, 5, 3, kWhite);
-            f.cercle(image1, L + 15, 5, 3, kWhite);
-        }
-        image1.setFillStyle(kFillTransparent);
-        image1.setDrawWidth(1);
-        if (valide)
-            CoqueEtCollerette(image1, p, f, L);
+        TraceImageUneSubD(image1, p, s.orientation, s.pins, s.x, s.y);
     }
 }
 

@@ -84,6 +84,9 @@ void TraceImageRelais(DrawingSurface& image1, Program& p, double x1, double y1, 
 void TraceImageTransfo(DrawingSurface& image1, Program& p, double x1, double y1, double x2, double y2);
 // D-sub connector bodies and discrete-part pictures.
 void TraceImageSubD(DrawingSurface& image1, const Board& board, Program& p);
+// One D-sub body of M pins, pin 1 at (Xn, Yn), orientation R (nothing for
+// an R outside 37..40).
+void TraceImageUneSubD(DrawingSurface& image1, Program& p, int R, int M, double Xn, double Yn);
 void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p);
 
 // ---- the overlay and the polygonal board edges -------------------------------------------
