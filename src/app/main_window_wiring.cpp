@@ -67,7 +67,7 @@ void MainWindow::bindPlacementHooks()
 
     PlacementHooks& h = p_.placement.hooks;
     LieOutilZone(h);
-    LieOutilEdition(h);
+    LieOutilEdition(h, screen_);
     h.MessageInformation = [this](const std::string& message, const std::string& title) {
         ctx_->prompts.message(message, title, MessageIcon::Information, MessageButtons::Ok);
     };

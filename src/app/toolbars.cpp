@@ -317,7 +317,8 @@ void ActionBarre1(EditorContext& ctx, int index)
         DemandeEffacement(ctx);
         break;
     case 9:
-        Call(ctx.commands.ChoixPolice);
+        if (!(p.placement.hooks.PoliceEdition && p.placement.hooks.PoliceEdition(ctx.board, p)))
+            Call(ctx.commands.ChoixPolice);
         break;
     case 10:
         p.tools.Outil = kOutilCentrage;
@@ -395,7 +396,9 @@ void ClicBarre1(EditorContext& ctx, int index)
 {
     Program& p = ctx.p;
     Call(p.hooks.EffaceFantome);
-    if (index != 16 && index != 17) {
+    // The font button acts on a text being edited; that edit goes on.
+    const bool policeEdition = index == 9 && p.tools.Outil == kOutilEdition && p.viewLinks.TypeEdition == 13;
+    if (index != 16 && index != 17 && !policeEdition) {
         Release(p.app.Barre2, p.app.DernierBoutonBarre2);
         Release(p.app.Barre3, p.app.DernierBoutonBarre3);
         p.tools.Outil = 0;
@@ -413,6 +416,8 @@ void ClicBarre2(EditorContext& ctx, int index)
     Program& p = ctx.p;
     if (index < 1 || index > 15)
         return;
+    if (p.placement.hooks.FinEditionBarre)
+        p.placement.hooks.FinEditionBarre(ctx.board, p);
     Call(p.hooks.EffaceFantome);
     Release(p.app.Barre1, p.window.DernierBoutonBarre1);
     Release(p.app.Barre3, p.app.DernierBoutonBarre3);

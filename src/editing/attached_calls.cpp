@@ -87,6 +87,7 @@ void Collecte(Board& b, Program& p, int16_t kind)
     case K::Rectangle:
         ChercheLiaisonsRect(b, s, Cadre(p), GenreRect(b, p));
         CherchePistesRect(b, s, Cadre(p), GenreRect(b, p));
+        CherchePastillesRect(b, s, Cadre(p), GenreRect(b, p));
         break;
     case K::Composant: case K::CompR: {
         const TwoLeadTable t = kind == K::CompR ? TwoLeadTable::CompR : TwoLeadTable::Comp;
@@ -292,14 +293,13 @@ void RetraceAttaches(Board& b, Program& p, Picture& image1, int16_t kind)
     Deplace(d, b, FamilleDe(p.attached, kind), {0, 0}, true);
 }
 
-bool DeplaceConnecteur(Board& b, Program& p, Picture& image1, const RectangleReel& avant)
+bool DeplaceConnecteur(Board& b, Program& p, Picture& image1, const RectangleReel&)
 {
-    const Frame32 cadre{Arrondi(avant.x1), Arrondi(avant.y1), Arrondi(avant.x2), Arrondi(avant.y2)};
     const Point32 delta = Delta(p);
     const AttachedState& s = p.attached;
     if (!ConnectionsAcceptDelta(b, s.ListeLiaisonsPast, delta) || !TracksAcceptDelta(b, s.ListePistesPast, delta))
         return false;
-    if (!DeplacePastillesConnecteur(b, cadre, delta))
+    if (!DeplacePastillesConnecteur(b, s.PastillesConnecteur, delta))
         return false;
     PictureAttachedDrawing d(image1, p);
     DeplacePistesConnecteur(d, b, s, delta);

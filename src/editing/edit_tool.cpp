@@ -17,8 +17,13 @@
 #include "editing/write_back.h"
 #include "placement/keyboard.h"
 #include "placement/pointer_input.h"
+#include "placement/tool_codes.h"
 #include "placement/text/text_image.h"
+#include "platform/vb_numerics.h"
 #include "program/program.h"
+#include "view/board_view.h"
+#include "view/grid.h"
+#include "view/text_rotation.h"
 
 namespace pelkor {
 
@@ -181,6 +186,64 @@ void DeplaceElementEdite(Board& b, Program& p, BoardScreen& screen, double x, do
 }
 
 void ValideElementEdite(Board& b, Program& p, BoardScreen&) { ValideEdition(b, p); }
+
+void FinEditionBarre(Board& b, Program& p, BoardScreen& screen)
+{
+    if (p.tools.Outil != CodesOutils::Edition || p.edit.PoigneesCachees != 0)
+        return;
+    EffacePetitsCarres(b, p, screen, 1);
+    RetraceCircuit(b, p, screen);
+    screen.Image1.setMousePointer(MousePointers::Default);
+    p.tools.Outil = 0;
+}
+
+bool PoliceEdition(Board& b, Program& p, BoardScreen& screen)
+{
+    ViewLinks& v = p.viewLinks;
+    if (p.tools.Outil != CodesOutils::Edition || v.TypeEdition != K::Texte)
+        return false;
+    const int32_t i = v.IndexEdition;
+    if (i < 1 || i >= b.NbTextes || size_t(i) >= b.TabTextes.size())
+        return false;
+    if (p.edit.PoigneesCachees == 0)
+        EffacePetitsCarres(b, p, screen, 1);
+    PoliceDialogue choix = p.text.Dialogue1;
+    if (!p.text.hooks.MontreDialoguePolice || !p.text.hooks.MontreDialoguePolice(choix))
+        return true;
+    p.text.Dialogue1 = choix;
+
+    BoardText& t = b.TabTextes[size_t(i)];
+    // An empty name or a size that is not positive keeps the text's own.
+    p.tools.PoliceTexte = choix.FontName.empty() ? t.font : choix.FontName;
+    p.tools.TailleTexte = choix.FontSize > 0 ? choix.FontSize : t.size;
+    v.GrasImageTexte = choix.FontBold ? int16_t(-1) : int16_t(0);
+    v.ItaliqueImageTexte = choix.FontItalic ? int16_t(-1) : int16_t(0);
+    v.TexteSaisi = t.text;
+    // Measures the text in its new font and sets the far corner of the frame.
+    int16_t angle = t.angle;
+    PrepareImageTexte(screen.Image3, p, angle);
+    t.font = p.tools.PoliceTexte;
+    t.size = p.tools.TailleTexte;
+    t.bold = v.GrasImageTexte;
+    t.italic = v.ItaliqueImageTexte;
+    t.x = int32_t(roundHalfEven(v.CadreEdition.x1));
+    t.y = int32_t(roundHalfEven(v.CadreEdition.y1));
+    v.TexteSaisi.clear();
+    if (p.view.Vue3D == 0) {
+        TraceGrilleCadre(screen.Image1, p);
+        RetraceCircuitComplet(b, p, screen);
+    } else {
+        Call(p.hooks.TraceImage3D);
+    }
+    return true;
+}
+
+void LieOutilEdition(PlacementHooks& hooks, BoardScreen& screen)
+{
+    LieOutilEdition(hooks);
+    hooks.FinEditionBarre = [&screen](Board& b, Program& p) { FinEditionBarre(b, p, screen); };
+    hooks.PoliceEdition = [&screen](Board& b, Program& p) { return PoliceEdition(b, p, screen); };
+}
 
 void LieOutilEdition(PlacementHooks& hooks)
 {

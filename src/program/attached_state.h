@@ -44,6 +44,9 @@ private:
 struct AttachedState {
     // Round or square pad, and the round pads inside a connector outline.
     AttachedList ListeLiaisonsPast, ListePistesPast;
+    // The round pads of the edited connector outline (indexes), taken at
+    // selection: a move carries these and none that it passes over.
+    std::vector<int32_t> PastillesConnecteur;
     // Two-lead part, ceramic capacitor or crystal.
     AttachedList ListeLiaisonsComp, ListePistesComp;
     // IC: DIL, PLCC, DIP switch, SIL.

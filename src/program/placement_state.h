@@ -31,6 +31,12 @@ struct PlacementHooks {
     std::function<void(Board&, Program&, BoardScreen&, int button, double x, double y)> DeplacementEdition;
     std::function<void(Board&, Program&, BoardScreen&, int keyCode)> ToucheEdition;
     std::function<void(Board&, Program&, BoardScreen&, int value)> CurseurTailleEdition;
+    // A component or drawing toolbar button pressed while the edited
+    // element's handles are shown ends the edit; the font button while a text
+    // is edited gives that text the chosen font (true: the edit tool took it).
+    // Bound with the board picture, which the toolbars do not hold.
+    std::function<void(Board&, Program&)> FinEditionBarre;
+    std::function<bool(Board&, Program&)> PoliceEdition;
     // Zone tool (16): press (after XClic, YClic are set), release, the rubber
     // band of a move (erase at XFantome, draw at XSouris), Delete.
     std::function<void(Board&, Program&, BoardScreen&)> PressionZone;

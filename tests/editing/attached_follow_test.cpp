@@ -155,6 +155,29 @@ TEST_F(AttachedFollowTest, AConnectorOutlineCarriesItsPadsAndTheirEnds)
     EXPECT_EQ(Debut(b.TabPistes[1]), (Point32{b.TabPastRondes[2].x, b.TabPastRondes[2].y}));
 }
 
+TEST_F(AttachedFollowTest, AConnectorOutlineNeverSweepsUpThePadsItPassesOver)
+{
+    AppendRecord(b.TabRect, b.NbRect, Rectangle{0, 0, 30, 20, OrientRight, int16_t(RectConnectorBase + 10)});
+    Pastille(10, 10, 3);
+    Pastille(20, 10, 3);
+    Pastille(50, 10, 3);  // another part's pad, in the outline's path
+    Piste(50, 10, 50, 80);
+    Click(26, 16);
+    ASSERT_EQ(p.viewLinks.TypeEdition, K::Rectangle);
+    // One drag in three steps: the outline passes over the pad at (50, 10).
+    Hover(26, 16);
+    Press(26, 16);
+    Move(46, 16);
+    Move(66, 16);
+    Move(86, 16);
+    Release(86, 16);
+    EXPECT_EQ(b.TabRect[1].x1, 60);
+    EXPECT_EQ(b.TabPastRondes[1].x, 70);
+    EXPECT_EQ(b.TabPastRondes[2].x, 80);
+    EXPECT_EQ((Point32{b.TabPastRondes[3].x, b.TabPastRondes[3].y}), (Point32{50, 10}));
+    EXPECT_EQ(Debut(b.TabPistes[1]), (Point32{50, 10}));
+}
+
 TEST_F(AttachedFollowTest, ATurnAConnectionEndCannotTakeTurnsNothing)
 {
     // Turning would take the end on pin 8 past the 16-bit limit of the

@@ -3,6 +3,7 @@
 #include "editing/edit_tool.h"
 #include "placement/keyboard.h"
 #include "placement/pointer_input.h"
+#include "program/text_state.h"
 
 namespace pelkor::test {
 namespace {
@@ -174,6 +175,104 @@ TEST_F(EditToolTest, SelectingATextMakesItTheTextToolsText)
     EXPECT_EQ(p.tools.TexteAffiche, 1);
     EXPECT_GT(p.viewLinks.CadreEdition.x2, -50);
     EXPECT_TRUE(image1.caret().visible);
+}
+
+class ToolbarBranchTest : public EditToolTest {
+protected:
+    ToolbarBranchTest() { LieOutilEdition(p.placement.hooks, screen); }
+
+    void Texte(int32_t x, int32_t y)
+    {
+        BoardText t;
+        t.x = x;
+        t.y = y;
+        t.size = 8;
+        t.text = "VCC";
+        t.font = "Arial";
+        t.bold = -1;
+        AppendRecord(b.TabTextes, b.NbTextes, t);
+    }
+    // The font dialog answers `choix`, or is cancelled.
+    void Dialogue(const PoliceDialogue& choix, bool ok = true)
+    {
+        p.text.hooks.MontreDialoguePolice = [choix, ok](PoliceDialogue& d) {
+            if (ok)
+                d = choix;
+            return ok;
+        };
+    }
+};
+
+TEST_F(ToolbarBranchTest, AComponentButtonEndsAnEditWhoseHandlesAreShown)
+{
+    Pastille(0, 0, 4);
+    Click(1, 1);
+    ASSERT_EQ(p.edit.PoigneesCachees, 0);
+    p.placement.hooks.FinEditionBarre(b, p);
+    EXPECT_EQ(p.tools.Outil, 0);
+    EXPECT_EQ(p.edit.PoigneesCachees, 1);
+    // Handles gone, the pad back in its normal look.
+    EXPECT_EQ(At(2, 2), p.colours.CouleurCuivre);
+    EXPECT_NE(At(4, 4), p.colours.CouleurVernis);
+
+    // Nothing shown: the button is left to choose its tool.
+    p.tools.Outil = kOutilEdition;
+    p.placement.hooks.FinEditionBarre(b, p);
+    EXPECT_EQ(p.tools.Outil, kOutilEdition);
+}
+
+TEST_F(ToolbarBranchTest, TheFontButtonGivesTheEditedTextItsFontAtOnce)
+{
+    Texte(-50, -50);
+    Click(-45, -46);
+    ASSERT_EQ(Edite(), (Elem{K::Texte, 1}));
+    const double largeurAvant = p.viewLinks.CadreEdition.x2 - p.viewLinks.CadreEdition.x1;
+    PoliceDialogue choix;
+    choix.FontName = "";   // keeps the text's own font
+    choix.FontSize = 16;
+    choix.FontBold = false;
+    choix.FontItalic = true;
+    Dialogue(choix);
+    EXPECT_TRUE(p.placement.hooks.PoliceEdition(b, p));
+    const BoardText& t = b.TabTextes[1];
+    EXPECT_EQ(t.font, "Arial");
+    EXPECT_EQ(t.size, 16);
+    EXPECT_EQ(t.bold, 0);
+    EXPECT_EQ(t.italic, -1);
+    EXPECT_EQ(t.x, -50);
+    EXPECT_EQ(t.y, -50);
+    EXPECT_EQ(t.text, "VCC");
+    EXPECT_TRUE(p.viewLinks.TexteSaisi.empty());
+    // The frame follows the larger text; the handles stay down.
+    EXPECT_GT(p.viewLinks.CadreEdition.x2 - p.viewLinks.CadreEdition.x1, largeurAvant);
+    EXPECT_EQ(p.edit.PoigneesCachees, 1);
+    EXPECT_EQ(p.tools.Outil, kOutilEdition);
+}
+
+TEST_F(ToolbarBranchTest, TheFontButtonLeavesTheTextAloneWhenCancelledOrNotEditingAText)
+{
+    Texte(-50, -50);
+    Click(-45, -46);
+    PoliceDialogue choix;
+    choix.FontName = "Courier New";
+    choix.FontSize = 0;  // not positive: the text's own size
+    Dialogue(choix, false);
+    EXPECT_TRUE(p.placement.hooks.PoliceEdition(b, p));
+    EXPECT_EQ(b.TabTextes[1].font, "Arial");
+    EXPECT_EQ(b.TabTextes[1].size, 8);
+
+    Dialogue(choix);
+    EXPECT_TRUE(p.placement.hooks.PoliceEdition(b, p));
+    EXPECT_EQ(b.TabTextes[1].font, "Courier New");
+    EXPECT_EQ(b.TabTextes[1].size, 8);
+
+    // With a pad edited, the button is the text tool's own.
+    Pastille(60, 60, 4);
+    Choisit(61, 61);
+    ASSERT_EQ(Edite(), (Elem{K::PastilleRonde, 1}));
+    EXPECT_FALSE(p.placement.hooks.PoliceEdition(b, p));
+    p.tools.Outil = 0;
+    EXPECT_FALSE(p.placement.hooks.PoliceEdition(b, p));
 }
 
 }  // namespace

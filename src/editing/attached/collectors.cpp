@@ -191,6 +191,11 @@ std::vector<BoardXY> TransCandidates(const DiscretePart& record, int16_t orienta
 
 // ---- Connector outlines ----------------------------------------------------------------
 
+bool InsideOutline(const RoundPad& pad, const Frame32& f)
+{
+    return f.x1 < pad.x && pad.x < f.x2 && f.y1 < pad.y && pad.y < f.y2;
+}
+
 // Centres of the round pads strictly inside the frame, in pad order.
 std::vector<BoardXY> PadsInsideOutline(const Board& b, const Frame32& f)
 {
@@ -198,7 +203,7 @@ std::vector<BoardXY> PadsInsideOutline(const Board& b, const Frame32& f)
     const int32_t n = LiveCount(b.TabPastRondes, b.NbPastRondes);
     for (int32_t p = 1; p < n; ++p) {
         const RoundPad& pad = b.TabPastRondes[size_t(p)];
-        if (f.x1 < pad.x && pad.x < f.x2 && f.y1 < pad.y && pad.y < f.y2)
+        if (InsideOutline(pad, f))
             centres.push_back({double(pad.x), double(pad.y)});
     }
     return centres;
@@ -390,6 +395,19 @@ void CherchePistesRect(const Board& board, AttachedState& s, const Frame32& cadr
     const std::vector<BoardXY> pads = IsConnectorOutline(kind) ? PadsInsideOutline(board, cadre)
                                                                : std::vector<BoardXY>{};
     CollectTracks(board, s.ListePistesPast, PinLookup(pads), ListOrder::ByPin);
+}
+
+void CherchePastillesRect(const Board& board, AttachedState& s, const Frame32& cadre, int16_t kind)
+{
+    s.PastillesConnecteur.clear();
+    if (!IsConnectorOutline(kind))
+        return;
+    const int32_t n = LiveCount(board.TabPastRondes, board.NbPastRondes);
+    for (int32_t p = 1; p < n; ++p) {
+        const RoundPad& pad = board.TabPastRondes[size_t(p)];
+        if (!pad.deleted && InsideOutline(pad, cadre))
+            s.PastillesConnecteur.push_back(p);
+    }
 }
 
 }  // namespace pelkor

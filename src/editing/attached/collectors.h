@@ -85,5 +85,8 @@ bool IsConnectorOutline(int16_t kind);
 // the lists, so a later turn moves no end left by an earlier selection.
 void ChercheLiaisonsRect(const Board& board, AttachedState& s, const Frame32& cadre, int16_t kind);
 void CherchePistesRect(const Board& board, AttachedState& s, const Frame32& cadre, int16_t kind);
+// The round pads strictly inside a connector outline, by index, into
+// PastillesConnecteur; none for any other rectangle.
+void CherchePastillesRect(const Board& board, AttachedState& s, const Frame32& cadre, int16_t kind);
 
 }  // namespace pelkor

@@ -63,32 +63,24 @@ bool DeplacePistesLiees(AttachedDrawing& d, Board& board, const AttachedState& s
 
 // ---- Connector outlines ----------------------------------------------------------
 
-namespace {
-
-// The pad mover's own rule: the left edge counts as inside, the three
-// others do not.
-bool PadMovesWithOutline(const RoundPad& pad, const Frame32& f)
-{
-    return f.x1 <= pad.x && pad.x < f.x2 && f.y1 < pad.y && pad.y < f.y2;
-}
-
-}  // namespace
-
-bool DeplacePastillesConnecteur(Board& board, const Frame32& frame, Point32 delta)
+bool DeplacePastillesConnecteur(Board& board, const std::vector<int32_t>& pads, Point32 delta)
 {
     const int32_t n = std::min<int64_t>(board.NbPastRondes, int64_t(board.TabPastRondes.size()));
-    for (int32_t p = 1; p < n; ++p) {
+    auto valide = [n](int32_t p) { return p >= 1 && p < n; };
+    for (int32_t p : pads) {
+        if (!valide(p))
+            continue;
         const RoundPad& pad = board.TabPastRondes[size_t(p)];
         const NewEnd to = attached::Shifted({pad.x, pad.y}, delta);
-        if (PadMovesWithOutline(pad, frame) && !TrackEnds::Fits(to.x, to.y))
+        if (!TrackEnds::Fits(to.x, to.y))
             return false;
     }
-    for (int32_t p = 1; p < n; ++p) {
+    for (int32_t p : pads) {
+        if (!valide(p))
+            continue;
         RoundPad& pad = board.TabPastRondes[size_t(p)];
-        if (PadMovesWithOutline(pad, frame)) {
-            pad.x += delta.x;
-            pad.y += delta.y;
-        }
+        pad.x += delta.x;
+        pad.y += delta.y;
     }
     return true;
 }

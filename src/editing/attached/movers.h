@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "document/board.h"
 #include "editing/attached/attached_drawing.h"
@@ -89,9 +90,10 @@ bool DeplacePistesLiees(AttachedDrawing& d, Board& board, const AttachedState& s
                         const Frame32& cadre, Point32 delta);
 
 // ---- Connector outlines ---------------------------------------------------------
-// The round pads of the outline `frame` (as it was before the step) move by
-// `delta`: those with x1 <= x < x2 and y1 < y < y2. Draws nothing.
-bool DeplacePastillesConnecteur(Board& board, const Frame32& frame, Point32 delta);
+// The outline's own round pads (PastillesConnecteur, taken at selection)
+// move by `delta`; a pad the outline passes over stays. Nothing moves when
+// one of them would leave the board's coordinate range. Draws nothing.
+bool DeplacePastillesConnecteur(Board& board, const std::vector<int32_t>& pads, Point32 delta);
 // The ends on those pads, listed at the selection in the pad lists; tracks
 // follow whatever the track-linking preference says.
 inline bool DeplacePistesConnecteur(AttachedDrawing& d, Board& b, const AttachedState& s, Point32 delta)

@@ -1,4 +1,5 @@
 #include "editing/attached/movers.h"
+#include "editing/attached/collectors.h"
 
 #include "attached_fixture.h"
 
@@ -101,28 +102,27 @@ TEST_F(MoversTest, LinkedTracksLandOnTheDraggedEndOrMoveByTheStep)
     }
 }
 
-TEST_F(MoversTest, ConnectorPadsMoveWhenInsideOrOnTheLeftEdge)
+TEST_F(MoversTest, ConnectorOutlineTakesItsOwnPadsAtSelectionAndMovesOnlyThose)
 {
     const Frame32 frame{100, 100, 160, 120};
-    struct Case {
-        Point32 pad;
-        bool moves;
-    };
-    const Case cases[] = {
-        {{130, 110}, true},  {{100, 110}, true},   {{160, 110}, false},
-        {{130, 100}, false}, {{130, 120}, false},  {{90, 110}, false},
-    };
-    for (const Case& c : cases)
-        AddRoundPad(c.pad.x, c.pad.y);
-    SquarePad square{130, 110, 3, 0};
-    AppendRecord(b.TabPastCarrees, b.NbPastCarrees, square);
-    ASSERT_TRUE(DeplacePastillesConnecteur(b, frame, {10, 20}));
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const RoundPad& pad = b.TabPastRondes[i + 1];
-        const Point32 expected = cases[i].moves ? Point32{cases[i].pad.x + 10, cases[i].pad.y + 20} : cases[i].pad;
-        EXPECT_EQ((Point32{pad.x, pad.y}), expected) << "pad " << i + 1;
-    }
-    EXPECT_EQ(b.TabPastCarrees[1].x, 130);
+    // Strictly inside: pads 1 and 3; on an edge or outside: the others.
+    AddRoundPad(130, 110);
+    AddRoundPad(100, 110);
+    AddRoundPad(150, 110);
+    AddRoundPad(160, 110);
+    AddRoundPad(130, 120);
+    AddRoundPad(90, 110);
+    CherchePastillesRect(b, s, frame, int16_t(RectConnectorBase + 10));
+    EXPECT_EQ(s.PastillesConnecteur, (std::vector<int32_t>{1, 3}));
+    CherchePastillesRect(b, s, frame, 1);
+    EXPECT_TRUE(s.PastillesConnecteur.empty());
+
+    // The set moves; a pad lying inside the frame but not in the set stays;
+    // an index past the table is ignored.
+    ASSERT_TRUE(DeplacePastillesConnecteur(b, {1, 2, 99}, {10, 20}));
+    EXPECT_EQ((Point32{b.TabPastRondes[1].x, b.TabPastRondes[1].y}), (Point32{140, 130}));
+    EXPECT_EQ((Point32{b.TabPastRondes[2].x, b.TabPastRondes[2].y}), (Point32{110, 130}));
+    EXPECT_EQ((Point32{b.TabPastRondes[3].x, b.TabPastRondes[3].y}), (Point32{150, 110}));
 }
 
 // ---- Stretching ---------------------------------------------------------------------
