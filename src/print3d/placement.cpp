@@ -55,6 +55,8 @@ int Plume(double width)
     return int(std::clamp(std::nearbyint(width), 1.0, 32767.0));
 }
 
+int PlumeImage(double F, double FacteurPlume, double k) { return Plume(k * F / FacteurPlume); }
+
 int32_t PixelPlacement(double origin, double scale, double u)
 {
     return ArrondiBorne32(origin + scale * u);

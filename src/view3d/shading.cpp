@@ -28,6 +28,35 @@ int64_t stepsBelow(double v, double inc, double limit)
     return k;
 }
 
+// A bouncing shade climbs as a plain one until it reaches the cap, then
+// settles into a cycle of two values: the rest of the updates only count
+// by their parity.
+void advanceBouncingShade(float& v, ShadeRule rule, int64_t count)
+{
+    ShadeRule rising = rule;
+    rising.bouncing = false;
+    while (count > 0 && v < rule.cap) {
+        const float before = v;
+        updateShade(v, rising);
+        --count;
+        if (v == before)
+            return;  // a step too small to move the shade
+    }
+    float twoBack = v;
+    for (int64_t i = 0; count > 0; ++i) {
+        updateShade(v, rule);
+        --count;
+        if (i % 2 == 1) {
+            if (v == twoBack) {
+                if (count % 2 == 1)
+                    updateShade(v, rule);
+                return;
+            }
+            twoBack = v;
+        }
+    }
+}
+
 }  // namespace
 
 void advanceShade(float& v, const ShadeRule& rule, int64_t count)
@@ -39,6 +68,10 @@ void advanceShade(float& v, const ShadeRule& rule, int64_t count)
         // A falling shade stops at its first value at or below 0.
         while (count-- > 0 && v > 0 && rule.step > 0)
             updateShade(v, rule);
+        return;
+    }
+    if (rule.bouncing) {
+        advanceBouncingShade(v, rule, count);
         return;
     }
     while (count > 0) {

@@ -20,12 +20,15 @@ namespace pelkor {
 // How a body's shade moves after each strip or chord: if v < cap, v += step;
 // with a clamp, then v := cap when it went past. Without a clamp the shade
 // stops at the first value at or above the cap. A falling shade instead
-// moves down towards 0: if v > 0, v -= step (the cap is not read).
+// moves down towards 0: if v > 0, v -= step (the cap is not read). A
+// bouncing shade steps back down once it has reached the cap, so it ends
+// up alternating one step apart around it.
 struct ShadeRule {
     float cap = 0;
     float step = 0;
     bool clamp = false;
     bool falling = false;
+    bool bouncing = false;
 };
 
 inline void updateShade(float& v, const ShadeRule& rule)
@@ -37,6 +40,8 @@ inline void updateShade(float& v, const ShadeRule& rule)
     }
     if (v < rule.cap)
         v = v + rule.step;
+    else if (rule.bouncing)
+        v = v - rule.step;
     if (rule.clamp && v > rule.cap)
         v = rule.cap;
 }

@@ -43,6 +43,7 @@ TEST(ShadeUpdate, AdvanceEqualsTheUpdatesOneByOne)
         float start, cap, step;
         bool clamp;
         int64_t count;
+        bool bouncing = false;
     };
     const Case cases[] = {
         {0, 240, 240.0f / 7777, false, 5000},   {0, 240, 240.0f / 7777, false, 7777},
@@ -50,9 +51,13 @@ TEST(ShadeUpdate, AdvanceEqualsTheUpdatesOneByOne)
         {128, 180, 4, true, 9},                   {0, 240, 240.0f / 3e6f, false, 3000000},
         {0, 120, 1e-9f, false, 100000},           {0.3f, 255, 0.3f, false, 1000},
         {0, 97, 0.5f, false, 300},                {5, 4, 1, false, 10},
+        // A bouncing shade: climbing, then alternating around its cap by parity.
+        {0, 238.5f, 1.5f, false, 1000, true},     {0, 238.5f, 1.5f, false, 1001, true},
+        {0, 200, 0.3f, false, 1000000, true},     {250, 200, 3, false, 7, true},
     };
     for (const Case& c : cases) {
-        const ShadeRule rule{c.cap, c.step, c.clamp};
+        ShadeRule rule{c.cap, c.step, c.clamp};
+        rule.bouncing = c.bouncing;
         float slow = c.start;
         for (int64_t i = 0; i < c.count; ++i)
             updateShade(slow, rule);
