@@ -19,8 +19,12 @@ namespace pelkor {
 void ImprimeImageDIL(PrintContext& pc, int Fa);
 // SIL parts (function 2) of face Fa.
 void ImprimeImageSIL(PrintContext& pc, int Fa);
-// DIP switches (function 1).
+// DIP switches (function 1): bodies and levers of the through-hole ones
+// and of the surface-mounted ones of face VueFaces; numbers of all.
 void ImprimeImageInterDIP(PrintContext& pc);
+// The switch numbers and "ON" of one DIP switch of orientation R, M pins,
+// pin 1 at (Xn, Yn), row spacing L and SMD flag DC, in white.
+void ImprimeImageInterDILNum(PrintContext& pc, int R, int M, int32_t Xn, int32_t Yn, int L, int DC);
 // The dome of a round LED of kind TYpT (7 to 10).
 void ImprimeImageLED(PrintContext& pc, int32_t x, int32_t y, int16_t R, int16_t TYpT, double F,
                      double OX, double OY);

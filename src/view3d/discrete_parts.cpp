@@ -6,6 +6,7 @@
 
 #include "platform/vb_numerics.h"
 #include "program/program.h"
+#include "view3d/round_led.h"
 #include "view3d/shading.h"
 #include "view3d/smd_parts.h"
 #include "view3d/view3d.h"
@@ -82,19 +83,8 @@ void TO92(DrawingSurface& im, double x, double y, int R)
 // LEDs (kinds 7 to 10): a lit dome in the LED's colour.
 void LED(DrawingSurface& im, double x, double y, int K)
 {
-    const auto couleur = [K](float s) {
-        const double v = s, fonce = 255 - v, clair = 255 - v / 4;
-        switch (K) {
-        case 7: return rgbRound(clair, fonce, fonce);
-        case 8: return rgbRound(fonce, clair, fonce);
-        case 9: return rgbRound(clair, clair, fonce);
-        default: return rgbRound(fonce, fonce, clair);
-        }
-    };
-    Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 0.6f, 254,
-             [&](double a, float v) { CordeH(im, x, y, 9, a, 0, couleur(v)); });
-    Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 1, 254,
-             [&](double a, float v) { CordeH(im, x, y, 8, a, 0, couleur(v)); });
+    DisqueLED(im, x, y, 9, K, 0.6f, 254, 0);
+    DisqueLED(im, x, y, 8, K, 1, 254, 0);
 }
 
 // Push buttons (kinds 25 to 30): a skirt with one straight side toward the

@@ -59,14 +59,30 @@ void Broches(DrawingSurface& im, const CadreCI& f, const GeometrieDIL& g, VbColo
     });
 }
 
+struct Boite {
+    double x1, y1, x2, y2;
+};
+
+// The light edge strip, then the dark one; the dark one first when the
+// edges go from the first row on and the dark one lies on its side.
+void Bords(DrawingSurface& im, const Boite& clair, const Boite& sombre, bool sombreDAbord)
+{
+    if (sombreDAbord)
+        im.filledBox(sombre.x1, sombre.y1, sombre.x2, sombre.y2, kBlack);
+    im.filledBox(clair.x1, clair.y1, clair.x2, clair.y2, kGrisClair);
+    if (!sombreDAbord)
+        im.filledBox(sombre.x1, sombre.y1, sombre.x2, sombre.y2, kBlack);
+}
+
 void Silhouette(DrawingSurface& im, const CadreCI& f, const GeometrieDIL& g)
 {
     f.boite(im, -3, 3, 2.5 * g.M - 2, g.D + 2, kCuivreFace0);
 }
 
-void CorpsCms(DrawingSurface& im, Program& p, const CadreCI& f, const GeometrieDIL& g)
+void CorpsCms(DrawingSurface& im, Program& p, const CadreCI& f, const GeometrieDIL& g,
+              const ReglagesCI& reglages)
 {
-    const double X = f.X, Y = f.Y, D = g.D, bout = 2.5 * g.M - 2, pas = 1 / p.view.Zoom;
+    const double X = f.X, Y = f.Y, D = g.D, bout = 2.5 * g.M - 2, pas = reglages.pasCms;
     float v = 0;
     p.view.PasDegrade = kPasCorpsCI;
     const ShadeRule regle{kCapCorpsCI, p.view.PasDegrade};
@@ -81,19 +97,19 @@ void CorpsCms(DrawingSurface& im, Program& p, const CadreCI& f, const GeometrieD
         stripsAlong(X - 3, X - D - 2, -pas, v, regle,
                     [&](double x, float s) { im.filledBox(x, Y + 3, x, Y - bout, GrisCorps(s)); });
         im.filledBox(X - 3, Y + 3, X - 4, Y - bout, kGrisClair);
-        im.filledBox(X - D - 2, Y + 3, X - D - 1, Y - bout, kBlack);
+        im.filledBox(X - D - 2, Y + 3, X - D - 2 + reglages.bordSombreCms38, Y - bout, kBlack);
         break;
     case OrientRight:
         stripsAlong(Y - D - 2, Y - 3, pas, v, regle,
                     [&](double y, float s) { im.filledBox(X - 3, y, X + bout, y, GrisCorps(s)); });
-        im.filledBox(X - 3, Y - D - 2, X + bout, Y - D - 1, kGrisClair);
-        im.filledBox(X - 3, Y - 3, X + bout, Y - 4, kBlack);
+        Bords(im, {X - 3, Y - D - 2, X + bout, Y - D - 1}, {X - 3, Y - 3, X + bout, Y - 4},
+              reglages.bordsDepuisLaPremiereRangee);
         break;
     default:
         stripsAlong(X + D + 1, X + 3, -pas, v, regle,
-                    [&](double x, float s) { im.filledBox(x, Y - 3, x + 1, Y + bout, GrisCorps(s)); });
-        im.filledBox(X + D + 2, Y - 3, X + D + 1, Y + bout, kGrisClair);
-        im.filledBox(X + 3, Y - 3, X + 4, Y + bout, kBlack);
+                    [&](double x, float s) { im.filledBox(x, Y - 3, x + reglages.epaisseurCms40, Y + bout, GrisCorps(s)); });
+        Bords(im, {X + D + 2, Y - 3, X + D + 1, Y + bout}, {X + 3, Y - 3, X + 4, Y + bout},
+              reglages.bordsDepuisLaPremiereRangee);
         break;
     }
     f.boite(im, -3, D / 2, 0, D / 2 + 4, kGrisClair);
@@ -103,7 +119,8 @@ void CorpsCms(DrawingSurface& im, Program& p, const CadreCI& f, const GeometrieD
     PointBlanc(im, x, y);
 }
 
-void CorpsTraversant(DrawingSurface& im, Program& p, const CadreCI& f, const GeometrieDIL& g)
+void CorpsTraversant(DrawingSurface& im, Program& p, const CadreCI& f, const GeometrieDIL& g,
+                     const ReglagesCI& reglages)
 {
     const double X = f.X, Y = f.Y, D = g.D, bout = 5.0 * g.M - 5, m = D / 2;
     float v = 0;
@@ -129,16 +146,16 @@ void CorpsTraversant(DrawingSurface& im, Program& p, const CadreCI& f, const Geo
     case OrientRight:
         stripsAlong(Y - D + 1, Y - 6, 1, v, regle,
                     [&](double y, float s) { im.filledBox(X - 5, y, X + bout, y + 1, GrisCorps(s)); });
-        im.filledBox(X - 5, Y - D + 1, X + bout, Y - D, kGrisClair);
-        im.filledBox(X - 5, Y - 5, X + bout, Y - 6, kBlack);
+        Bords(im, {X - 5, Y - D + 1, X + bout, Y - D}, {X - 5, Y - 5, X + bout, Y - 6},
+              reglages.bordsDepuisLaPremiereRangee);
         im.filledBox(X - 5, Y - m, X, Y - m - 5, kGrisClair);
         im.filledBox(X - 5, Y - m - 1, X - 1, Y - m - 5, kEncoche);
         break;
     default:
         stripsAlong(X + D - 1, X + 6, -1, v, regle,
                     [&](double x, float s) { im.filledBox(x, Y - 5, x + 1, Y + bout, GrisCorps(s)); });
-        im.filledBox(X + D - 1, Y - 5, X + D, Y + bout, kGrisClair);
-        im.filledBox(X + 5, Y - 5, X + 6, Y + bout, kBlack);
+        Bords(im, {X + D - 1, Y - 5, X + D, Y + bout}, {X + 5, Y - 5, X + 6, Y + bout},
+              reglages.bordsDepuisLaPremiereRangee);
         im.filledBox(X + m, Y - 5, X + m + 5, Y, kGrisClair);
         im.filledBox(X + m + 1, Y - 5, X + m + 5, Y - 1, kEncoche);
         break;
@@ -148,7 +165,7 @@ void CorpsTraversant(DrawingSurface& im, Program& p, const CadreCI& f, const Geo
     PointBlanc(im, x, y);
 }
 
-void ImageDIL(DrawingSurface& im, Program& p, const IcPart& d)
+void ImageDIL(DrawingSurface& im, Program& p, const IcPart& d, const ReglagesCI& reglages)
 {
     const bool cms = d.smd == -1;
     const CadreCI f{d.orientation, double(d.x), double(d.y)};
@@ -158,9 +175,9 @@ void ImageDIL(DrawingSurface& im, Program& p, const IcPart& d)
     if (silhouette)
         Silhouette(im, f, g);
     else if (cms)
-        CorpsCms(im, p, f, g);
+        CorpsCms(im, p, f, g, reglages);
     else
-        CorpsTraversant(im, p, f, g);
+        CorpsTraversant(im, p, f, g, reglages);
 }
 
 }  // namespace
@@ -175,6 +192,11 @@ void PointBlanc(DrawingSurface& image1, double x, double y)
 
 void TraceImageDIL(DrawingSurface& image1, const Board& board, Program& p, int Fa)
 {
+    ImagesCI(image1, board, p, Fa, ReglagesCI{1 / p.view.Zoom, 1, 1, false});
+}
+
+void ImagesCI(DrawingSurface& image1, const Board& board, Program& p, int Fa, const ReglagesCI& reglages)
+{
     image1.setFillStyle(kFillTransparent);
     for (int32_t k = 1; k < board.NbDip; ++k) {
         const IcPart& d = board.TabDip[size_t(k)];
@@ -185,7 +207,7 @@ void TraceImageDIL(DrawingSurface& image1, const Board& board, Program& p, int F
         if (d.pins >= kBrochesPLCC)
             ImagePLCC(image1, p, d.orientation, d.pins, d.x, d.y);
         else if (d.orientation >= OrientLeft && d.orientation <= OrientDown)
-            ImageDIL(image1, p, d);
+            ImageDIL(image1, p, d, reglages);
         image1.setFillStyle(kFillTransparent);
     }
 }

@@ -1,4 +1,5 @@
 #include "program/program.h"
+#include "view3d/ic_pictures.h"
 #include "view3d/shading.h"
 #include "view3d/view3d.h"
 
@@ -17,7 +18,9 @@ VbColor CouleurSIL(float v)
     return rgbRound(254 - s, 156 - s, 97 - s);
 }
 
-void CylindreSIL(DrawingSurface& im, const Program& p, const IcPart& d)
+}  // namespace
+
+void BalayageSIL(DrawingSurface& im, const Program& p, const IcPart& d)
 {
     const double X = d.x, Y = d.y, L = 10.0 * d.pins - 10, r = kRayonSIL;
     float v = 0;
@@ -31,6 +34,14 @@ void CylindreSIL(DrawingSurface& im, const Program& p, const IcPart& d)
         default: break;
         }
     });
+}
+
+namespace {
+
+void CylindreSIL(DrawingSurface& im, const Program& p, const IcPart& d)
+{
+    BalayageSIL(im, p, d);
+    const double X = d.x, Y = d.y;
     im.setForeColor(kWhite);
     im.setFillColor(kWhite);
     im.setFillStyle(kFillSolid);

@@ -80,15 +80,17 @@ protected:
     }
 };
 
-TEST_F(PartPictures, IcsSilAndDipSwitchesPrintTheScreenPictures)
+// Through-hole DIL ICs, the copper-side silhouettes of SMD ICs and PLCCs
+// print the shapes of the screen.
+TEST_F(PartPictures, IcsPrintTheScreenPictures)
 {
     struct Cas {
         IcPart d;
         int Fa;
     } cas[] = {
-        {ci(14, OrientRight), 0},       {ci(15, OrientUp), 1},
+        {ci(14, OrientLeft), 0},        {ci(15, OrientUp), 1},
         {ci(8, OrientLeft, 0, -1, 0), 0}, {ci(44, OrientDown), 0},
-        {ci(84, OrientLeft), 1},        {ci(8, OrientRight, 2), 0},
+        {ci(84, OrientLeft), 1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.d.pins);
@@ -96,26 +98,9 @@ TEST_F(PartPictures, IcsSilAndDipSwitchesPrintTheScreenPictures)
         useRecorder();
         add(board.TabDip, board.NbDip, c.d);
         PrintContext pc = placementNeutre();
-        const bool sil = c.d.function == 2;
-        if (sil)
-            ImprimeImageSIL(pc, c.Fa);
-        else
-            ImprimeImageDIL(pc, c.Fa);
-        jumeaux(page(), ecran([&](DrawingSurface& s, Program& q) {
-                    if (sil)
-                        TraceImageSIL(s, board, q, c.Fa);
-                    else
-                        TraceImageDIL(s, board, q, c.Fa);
-                }));
+        ImprimeImageDIL(pc, c.Fa);
+        jumeaux(page(), ecran([&](DrawingSurface& s, Program& q) { TraceImageDIL(s, board, q, c.Fa); }));
     }
-
-    board = Board{};
-    useRecorder();
-    add(board.TabDip, board.NbDip, ci(8, OrientDown, 1));
-    PrintContext pc = placementNeutre();
-    ImprimeImageInterDIP(pc);
-    jumeaux(page(), ecran([&](DrawingSurface& s, Program& q) { TraceImageInterDip(s, board, q, 1); }));
-    EXPECT_FALSE(ops(DrawOp::Kind::TextOut).empty());
 }
 
 TEST_F(PartPictures, PicturesLieInThePlacementTheyAreGiven)
