@@ -106,8 +106,9 @@ void CorpsCms(DrawingSurface& im, Program& p, const CadreCI& f, const GeometrieD
               reglages.bordsDepuisLaPremiereRangee);
         break;
     default:
-        stripsAlong(X + D + 1, X + 3, -pas, v, regle,
-                    [&](double x, float s) { im.filledBox(x, Y - 3, x + reglages.epaisseurCms40, Y + bout, GrisCorps(s)); });
+        stripsAlong(X + D + 1, X + 3, -pas, v, regle, [&](double x, float s) {
+            im.filledBox(x, Y - 3, x + reglages.epaisseurCms40, Y + bout, GrisCorps(s));
+        });
         Bords(im, {X + D + 2, Y - 3, X + D + 1, Y + bout}, {X + 3, Y - 3, X + 4, Y + bout},
               reglages.bordsDepuisLaPremiereRangee);
         break;

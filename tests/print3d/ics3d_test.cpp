@@ -304,7 +304,8 @@ TEST_F(Ics3D, DipSwitchRowsFollowThePrintScale)
     // Orientation 37 is one point smaller than 39 and upside down.
     const auto t = textes();
     ASSERT_EQ(t.size(), 5u);
-    EXPECT_EQ(t[0].font.height, PolicePrinter(kDpi, "Arial", 4.0 * p.parts.TaillePoliceBroches, 0, 0, 0, 0).height);
+    const double taille = 4.0 * p.parts.TaillePoliceBroches;
+    EXPECT_EQ(t[0].font.height, PolicePrinter(kDpi, "Arial", taille, 0, 0, 0, 0).height);
     EXPECT_EQ(t[0].font.escapement, 1800);
 }
 
