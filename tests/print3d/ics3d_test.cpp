@@ -6,6 +6,7 @@
 #include "platform/display_list.h"
 #include "print3d/part_pictures.h"
 #include "print3d_fixture.h"
+#include "print3d/placement.h"
 #include "printing/printer_text.h"
 
 using namespace pelkor;
@@ -331,6 +332,20 @@ TEST_F(Ics3D, HiddenOrUnturnedSwitchesPrintOnlyWhatTheyCan)
     EXPECT_TRUE(ops(DrawOp::Kind::Box).empty());
     EXPECT_TRUE(ops(DrawOp::Kind::Line).empty());
     EXPECT_TRUE(textes().empty());
+}
+
+TEST_F(Ics3D, DipSwitchOnThePage)
+{
+    useImages({1000, 1400});
+    pose(ci(8, OrientRight, 30, 1));
+    PrintContext pc = placementNeutre();
+    printer->setDrawWidth(PlumeImage(F(), p.print.FacteurPlume));
+    ImprimeImageInterDIP(pc);
+    printer->endDoc();
+    // Board point (u, v) is page pixel (6 u, 6 v).
+    EXPECT_EQ(pixel(6 * 105, 6 * 185), rgbRound(238, 47, 47));  // body row 17, between two slots
+    EXPECT_EQ(pixel(6 * 100, 6 * 188), grey(230));              // lever of switch 1
+    EXPECT_EQ(pixel(6 * 100, 6 * 182), grey(200));              // its slot
 }
 
 // ---- Round LEDs ------------------------------------------------------------
