@@ -116,11 +116,14 @@ void ImprimeImageInterDIP(PrintContext& pc)
         if (d.function != FunctionDipSwitch)
             continue;
         const int R = d.orientation;
-        if ((d.smd == 0 || d.face == p.view.VueFaces) && Oriente(R)) {
+        if (d.smd == 0 || d.face == p.view.VueFaces) {
+            // The shade step is set even when the orientation draws no body.
             const double P = PasInter(d.smd);
             DegradeInter(pr, p, R, d.x, d.y, d.rowSpacing, P, d.pins, pas);
-            ContourInterImprime(pr, R, d.x, d.y, d.rowSpacing, P, d.pins);
-            Leviers(pr, R, d.pins, d.x, d.y, d.rowSpacing, P);
+            if (Oriente(R)) {
+                ContourInterImprime(pr, R, d.x, d.y, d.rowSpacing, P, d.pins);
+                Leviers(pr, R, d.pins, d.x, d.y, d.rowSpacing, P);
+            }
         }
         ImprimeImageInterDILNum(pc, R, d.pins, d.x, d.y, d.rowSpacing, d.smd);
     }

@@ -42,7 +42,8 @@ void ImagesCI(DrawingSurface& image1, const Board& board, Program& p, int Fa, co
 
 // The shaded red body of a DIP switch (orientation 37..40) of pitch P: rows
 // (37, 39) or columns (38, 40) `pas` board points apart, from the top or
-// left edge. Sets PasDegrade to 2.
+// left edge. Sets PasDegrade to 2, also for another orientation, which
+// draws nothing.
 void DegradeInter(DrawingSurface& im, Program& p, int R, double X, double Y, double LD, double P,
                   int M, double pas);
 

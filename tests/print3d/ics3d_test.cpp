@@ -327,7 +327,9 @@ TEST_F(Ics3D, HiddenOrUnturnedSwitchesPrintOnlyWhatTheyCan)
     recommence();
     pose(ci(8, 12, 30, 1));
     PrintContext pc2 = placementNeutre();
+    p.view.PasDegrade = 7;
     ImprimeImageInterDIP(pc2);
+    EXPECT_EQ(p.view.PasDegrade, 2);
     EXPECT_TRUE(boites().empty());
     EXPECT_TRUE(ops(DrawOp::Kind::Box).empty());
     EXPECT_TRUE(ops(DrawOp::Kind::Line).empty());
