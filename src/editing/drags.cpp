@@ -11,6 +11,7 @@
 #include "document/board.h"
 #include "editing/attached/collectors.h"
 #include "editing/attached_calls.h"
+#include "editing/connector_resize.h"
 #include "editing/edit_codes.h"
 #include "editing/part_frames.h"
 #include "editing/selection.h"
@@ -124,34 +125,64 @@ void EditSegment(Program& p, Picture& im, double x, double y, VbColor c)
     }
 }
 
+// The frame with the corner or edge that handle h (1 to 8) drags put at
+// `pt`: 1 corner (x1, y1), 2 (x2, y2), 3 (x2, y1), 4 (x1, y2), 5 edge y1,
+// 6 edge y2, 7 edge x1, 8 edge x2.
+RectangleReel AvecCoin(int h, RectangleReel f, PointEdition pt)
+{
+    if (h == 1 || h == 4 || h == 7)
+        f.x1 = pt.x;
+    if (h == 2 || h == 3 || h == 8)
+        f.x2 = pt.x;
+    if (h == 1 || h == 3 || h == 5)
+        f.y1 = pt.y;
+    if (h == 2 || h == 4 || h == 6)
+        f.y2 = pt.y;
+    return f;
+}
+
+// The dragged corner or edge of the frame into PointPoignee (an edge sets
+// only its own coordinate).
+void CoinPoignee(int h, const RectangleReel& f, PointEdition& pt)
+{
+    if (h != 5 && h != 6)
+        pt.x = h == 1 || h == 4 || h == 7 ? f.x1 : f.x2;
+    if (h != 7 && h != 8)
+        pt.y = h == 1 || h == 3 || h == 5 ? f.y1 : f.y2;
+}
+
 // One step of a box drag (copper rectangles, rectangles): a corner, an
 // edge or a move; `boite` draws the ghost, once to take it off where it
-// was and once where it goes.
-template <class Boite>
-void DragBoite(Program& p, double x, double y, Boite&& boite)
+// was and once where it goes. Between the two, `ajuste` may still change
+// the frame (a connector outline snaps onto its pitch); PointPoignee then
+// takes the corner as adjusted.
+template <class Boite, class Ajuste>
+void DragBoite(Program& p, double x, double y, Boite&& boite, Ajuste&& ajuste)
 {
     EditState& e = p.edit;
     RectangleReel& f = p.viewLinks.CadreEdition;
-    const double px = e.PointPoignee.x, py = e.PointPoignee.y;
-    switch (e.PoigneeEdition) {
-    case 1: f.x1 = x; f.y1 = y; boite(px, py, f.x2, f.y2); e.PointPoignee = {f.x1, f.y1}; break;
-    case 2: f.x2 = x; f.y2 = y; boite(f.x1, f.y1, px, py); e.PointPoignee = {f.x2, f.y2}; break;
-    case 3: f.x2 = x; f.y1 = y; boite(f.x1, py, px, f.y2); e.PointPoignee = {f.x2, f.y1}; break;
-    case 4: f.x1 = x; f.y2 = y; boite(px, f.y1, f.x2, py); e.PointPoignee = {f.x1, f.y2}; break;
-    case 5: f.y1 = y; boite(f.x1, py, f.x2, f.y2); e.PointPoignee.y = f.y1; break;
-    case 6: f.y2 = y; boite(f.x1, f.y1, f.x2, py); e.PointPoignee.y = f.y2; break;
-    case 7: f.x1 = x; boite(px, f.y1, f.x2, f.y2); e.PointPoignee.x = f.x1; break;
-    case 8: f.x2 = x; boite(f.x1, f.y1, px, f.y2); e.PointPoignee.x = f.x2; break;
-    case H::Deplacement:
+    const int h = e.PoigneeEdition;
+    if (h == H::Deplacement) {
         Glisse(p, x, y);
         boite(f.x1, f.y1, f.x2, f.y2);
         DeplaceCadre(p);
         e.OrigineGlisse = {x, y};
-        break;
-    default:
+    } else if (h >= 1 && h <= 8) {
+        const RectangleReel avant = AvecCoin(h, f, e.PointPoignee);
+        f = AvecCoin(h, f, {x, y});
+        boite(avant.x1, avant.y1, avant.x2, avant.y2);
+        ajuste();
+        CoinPoignee(h, f, e.PointPoignee);
+    } else {
         return;
     }
     boite(f.x1, f.y1, f.x2, f.y2);
+}
+
+template <class Boite>
+void DragBoite(Program& p, double x, double y, Boite&& boite)
+{
+    DragBoite(p, x, y, boite, [] {});
 }
 
 void TraceTriangle(Program& p, Picture& im, double x1, double y1, double x2, double y2)
@@ -345,15 +376,13 @@ void EditCercle(Board& b, Program& p, Picture& image1, double x, double y)
 
 namespace {
 
-// A connector outline carries its pads: it only moves, and its round pads
-// with the tracks and connections on them move along; a step they cannot
-// take moves nothing.
+// A connector outline moved carries its pads: its round pads with the
+// tracks and connections on them move along; a step they cannot take moves
+// nothing.
 void DeplaceConnecteurEdite(Board& b, Program& p, Picture& image1, double x, double y, VbColor c)
 {
     EditState& e = p.edit;
     RectangleReel& f = p.viewLinks.CadreEdition;
-    if (e.PoigneeEdition != H::Deplacement)
-        return;
     Glisse(p, x, y);
     const RectangleReel avant = f;
     if (!DeplaceConnecteur(b, p, image1, avant))
@@ -375,12 +404,22 @@ void EditRect(Board& b, Program& p, Picture& image1, double x, double y)
         return;
     const VbColor c = p.colours.CouleurEdition;
     image1.setFillStyle(kFillTransparent);
-    if (IsConnectorOutline(b.TabRect[size_t(i)].kind)) {
+    auto boite = [&](double x1, double y1, double x2, double y2) { image1.box(x1, y1, x2, y2, c); };
+    const int16_t genre = b.TabRect[size_t(i)].kind;
+    if (!IsConnectorOutline(genre)) {
+        DragBoite(p, x, y, boite);
+        StatutLongueurs(p);
+        return;
+    }
+    // The redraws borrow the pitch: it is the outline's own again.
+    p.tools.PasConnecteur = int16_t(genre - RectConnectorBase);
+    if (p.edit.PoigneeEdition == H::Deplacement) {
         DeplaceConnecteurEdite(b, p, image1, x, y, c);
         return;
     }
-    DragBoite(p, x, y, [&](double x1, double y1, double x2, double y2) { image1.box(x1, y1, x2, y2, c); });
-    StatutLongueurs(p);
+    DragBoite(p, x, y, boite, [&] { TraceConnecteurEdit(p, image1, p.viewLinks.CadreEdition); });
+    const RectangleReel& f = p.viewLinks.CadreEdition;
+    p.placement.StatusBar1[1] = TexteConnecteur(std::abs(f.x2 - f.x1), std::abs(f.y2 - f.y1), p.tools.PasConnecteur);
 }
 
 void EditTexte(Board& b, Program& p, BoardScreen& screen, double x, double y)

@@ -26,8 +26,8 @@ void EditCercle(Board& b, Program& p, Picture& image1, double x, double y);
 void EditLiaison(Program& p, Picture& image1, double x, double y);
 void EditPolygone(Program& p, Picture& image1, double x, double y);
 
-// A rectangle's corners and edges, or a move; a connector outline, whose
-// pads would have to follow, is left as it is.
+// A rectangle's corners and edges, or a move. A connector outline moves
+// with its pads, or resizes onto its pitch (TraceConnecteurEdit).
 void EditRect(Board& b, Program& p, Picture& image1, double x, double y);
 // A text follows the raw pointer (handle 9) or takes its size from the
 // distance of handle 2 across its lines (at least 8 points high, size

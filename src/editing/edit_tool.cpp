@@ -5,6 +5,7 @@
 #include <array>
 
 #include "document/board.h"
+#include "editing/connector_resize.h"
 #include "editing/deletion.h"
 #include "editing/drags.h"
 #include "editing/edit_codes.h"
@@ -126,6 +127,7 @@ void RelachementEdition(Board& b, Program& p, BoardScreen& screen, double x, dou
     EditState& e = p.edit;
     if (e.PoigneeEdition <= 0 || p.viewLinks.IndexEdition <= 0)
         return;
+    FinRedimensionConnecteur(b, p, screen.Image1);
     // The element stays as the last drag step drew it.
     screen.Image1.setDrawMode(DrawModes::Nop);
     PrepareValidation(p, screen.Image1);

@@ -398,6 +398,30 @@ void CompacteListeTouches(EditState& e)
     e.IndexTouche = 1;
 }
 
+void RenumeroteTouches(EditState& e, int16_t kind, const std::vector<int32_t>& nouvelIndex)
+{
+    int32_t kept = 1;
+    int32_t indexTouche = e.IndexTouche, toucheEdition = e.ToucheEdition;
+    for (int32_t n = 1; n < e.NbTouches && size_t(n) < e.ListeTouches.size(); ++n) {
+        Touche t = e.ListeTouches[size_t(n)];
+        if (t.kind == kind && t.index >= 1 && size_t(t.index) < nouvelIndex.size()) {
+            t.index = nouvelIndex[size_t(t.index)];
+            if (t.index == 0) {
+                // A slot after this one moves up by one.
+                indexTouche -= n < e.IndexTouche ? 1 : 0;
+                toucheEdition -= n < e.ToucheEdition ? 1 : 0;
+                continue;
+            }
+        }
+        e.ListeTouches[size_t(kept++)] = t;
+    }
+    for (size_t n = size_t(kept); n < e.ListeTouches.size() && n < size_t(std::max(e.NbTouches, 1)); ++n)
+        e.ListeTouches[n] = Touche{};
+    e.NbTouches = kept;
+    e.IndexTouche = std::clamp(indexTouche, 1, std::max(kept - 1, 1));
+    e.ToucheEdition = std::clamp(toucheEdition, 1, std::max(kept - 1, 1));
+}
+
 void CompacteTableaux(Board& b, EditState& e)
 {
     CompacteListeTouches(e);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "document/board.h"
 #include "view/screen_mapping.h"
@@ -73,5 +74,11 @@ void ChercheVoisinPastille(const Board& b, EditState& e, int32_t x, int32_t y, i
 // tables. The element to restore is forgotten, its index being stale.
 void CompacteListeTouches(EditState& e);
 void CompacteTableaux(Board& b, EditState& e);
+
+// Before a compaction that only a table of kind `kind` undergoes, with
+// `nouvelIndex` its old index -> new index (0 for a removed record): the
+// slots of that kind follow their records, the slots of removed records
+// go, and IndexTouche and ToucheEdition stay on the slots they named.
+void RenumeroteTouches(EditState& e, int16_t kind, const std::vector<int32_t>& nouvelIndex);
 
 }  // namespace pelkor

@@ -7,6 +7,7 @@
 
 #include "document/board.h"
 #include "document/text_items.h"
+#include "editing/connector_resize.h"
 #include "editing/edit_codes.h"
 #include "editing/hit_test.h"
 #include "editing/restore.h"
@@ -154,7 +155,10 @@ bool ValideSurfTri(Board& b, Program& p)
     return true;
 }
 
-bool ValideRect(Board& b, Program& p)
+namespace {
+
+// The corners, orientation and face of the edited rectangle, under its guard.
+bool EcritRect(Board& b, Program& p)
 {
     RectangleReel& c = p.viewLinks.CadreEdition;
     Rectangle* r = Edite(b.TabRect, b.NbRect, p);
@@ -171,6 +175,16 @@ bool ValideRect(Board& b, Program& p)
     r->orientation = p.edit.OrientationEdit;
     r->face = p.tools.Face;
     return true;
+}
+
+}  // namespace
+
+bool ValideRect(Board& b, Program& p)
+{
+    const bool ecrit = EcritRect(b, p);
+    // A resized connector outline and its pad grid are stored together.
+    ValideGrilleConnecteur(b, p, ecrit);
+    return ecrit;
 }
 
 bool ValideCercle(Board& b, Program& p)

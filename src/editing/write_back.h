@@ -21,7 +21,8 @@ bool ValideSurfRect(Board& b, Program& p);
 // From XClic, YClic, XSouris, YSouris, corners as dragged.
 bool ValideSurfTri(Board& b, Program& p);
 bool ValideLigne(Board& b, Program& p);
-// Sorts CadreEdition's corners when it writes; the face becomes Face.
+// Sorts CadreEdition's corners when it writes; the face becomes Face. A
+// resized connector outline takes the pad grid of its new corners.
 bool ValideRect(Board& b, Program& p);
 bool ValideCercle(Board& b, Program& p);
 bool ValideDIL(Board& b, Program& p);

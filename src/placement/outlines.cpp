@@ -56,13 +56,11 @@ int16_t OrientationDuTrace(int32_t dx, int32_t dy, int16_t precedente)
     return dy < 0 ? OrientUp : OrientDown;
 }
 
-void PlaceConnecteur(Board& b, Program& p, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2,
-                     int poignee)
+bool AjusteConnecteur(int pas, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, int poignee)
 {
-    const int pas = p.tools.PasConnecteur;
     const auto [rangees, colonnes] = CompteGrilleConnecteur(x2 - x1, y2 - y1, pas);
     if (pas <= 0 || colonnes <= 0 || rangees <= 0)
-        return;
+        return false;
     const int32_t largeur = (colonnes + 1) * pas;
     const int32_t hauteur = (rangees + 1) * pas;
     switch (poignee) {
@@ -76,6 +74,16 @@ void PlaceConnecteur(Board& b, Program& p, int32_t& x1, int32_t& y1, int32_t& x2
     case 8: x2 = x1 + largeur; break;
     default: break;
     }
+    return true;
+}
+
+void PlaceConnecteur(Board& b, Program& p, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2,
+                     int poignee)
+{
+    const int pas = p.tools.PasConnecteur;
+    if (!AjusteConnecteur(pas, x1, y1, x2, y2, poignee))
+        return;
+    const auto [rangees, colonnes] = CompteGrilleConnecteur(x2 - x1, y2 - y1, pas);
     RoundPad pad;
     pad.radius = int16_t(RayonPastilleConnecteur(pas));
     pad.face = p.tools.Face;

@@ -24,6 +24,10 @@ void PlaceRectangle(Board& b, Program& p, Picture& image1);
 // corner or side is first moved onto the pitch grid (written back).
 void PlaceConnecteur(Board& b, Program& p, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2,
                      int poignee = 0);
+// The snapping alone: moves the side or corner dragged by `poignee` so the
+// outline spans whole pitches from the fixed side. False, with nothing
+// changed, when the outline holds less than one row or one column of pads.
+bool AjusteConnecteur(int pas, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, int poignee);
 
 // Rows and columns of a connector's pad grid, Int(extent / pitch) - 1 each
 // (0 and 0 for a pitch that is not positive), and the radius of its pads.

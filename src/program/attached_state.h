@@ -6,6 +6,7 @@
 // stretched or turned.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,12 @@ struct AttachedState {
     // The round pads of the edited connector outline (indexes), taken at
     // selection: a move carries these and none that it passes over.
     std::vector<int32_t> PastillesConnecteur;
+    // A resize of that outline since the last write-back: there its pads
+    // give way to the pad grid of its new corners. The ghost grid of the
+    // drag in progress, as last drawn (x1, y1, x2, y2), while shown.
+    bool ConnecteurRedimensionne = false;
+    bool GrilleFantomeAffichee = false;
+    std::array<int32_t, 4> GrilleFantome{};
     // Two-lead part, ceramic capacitor or crystal.
     AttachedList ListeLiaisonsComp, ListePistesComp;
     // IC: DIL, PLCC, DIP switch, SIL.

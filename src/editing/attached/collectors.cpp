@@ -400,6 +400,8 @@ void CherchePistesRect(const Board& board, AttachedState& s, const Frame32& cadr
 void CherchePastillesRect(const Board& board, AttachedState& s, const Frame32& cadre, int16_t kind)
 {
     s.PastillesConnecteur.clear();
+    s.ConnecteurRedimensionne = false;
+    s.GrilleFantomeAffichee = false;
     if (!IsConnectorOutline(kind))
         return;
     const int32_t n = LiveCount(board.TabPastRondes, board.NbPastRondes);
@@ -408,6 +410,19 @@ void CherchePastillesRect(const Board& board, AttachedState& s, const Frame32& c
         if (!pad.deleted && InsideOutline(pad, cadre))
             s.PastillesConnecteur.push_back(p);
     }
+}
+
+void ChercheAttachesPastillesConnecteur(const Board& board, AttachedState& s)
+{
+    std::vector<BoardXY> centres;
+    const int32_t n = LiveCount(board.TabPastRondes, board.NbPastRondes);
+    for (int32_t p : s.PastillesConnecteur) {
+        if (p >= 1 && p < n && !board.TabPastRondes[size_t(p)].deleted)
+            centres.push_back({double(board.TabPastRondes[size_t(p)].x), double(board.TabPastRondes[size_t(p)].y)});
+    }
+    const PinLookup pins(centres);
+    CollectConnections(nullptr, board, s.ListeLiaisonsPast, pins, ListOrder::ByPin, nullptr);
+    CollectTracks(board, s.ListePistesPast, pins, ListOrder::ByPin);
 }
 
 }  // namespace pelkor

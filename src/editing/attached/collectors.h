@@ -87,6 +87,12 @@ void ChercheLiaisonsRect(const Board& board, AttachedState& s, const Frame32& ca
 void CherchePistesRect(const Board& board, AttachedState& s, const Frame32& cadre, int16_t kind);
 // The round pads strictly inside a connector outline, by index, into
 // PastillesConnecteur; none for any other rectangle.
+// Also ends any resize under way of the outline edited before.
 void CherchePastillesRect(const Board& board, AttachedState& s, const Frame32& cadre, int16_t kind);
+// The connection and track ends on the outline's own pads
+// (PastillesConnecteur), once those pads have changed: the ends on pads the
+// outline has given up are no longer listed, and no pad of another element
+// lying inside it is taken for one of its own.
+void ChercheAttachesPastillesConnecteur(const Board& board, AttachedState& s);
 
 }  // namespace pelkor
