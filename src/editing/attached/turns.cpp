@@ -146,14 +146,19 @@ bool RotationPastillesRect(AttachedDrawing& d, Board& board, const AttachedState
     Point32 pivot;
     if (!PivotOfFrame(frame, orientationAvant, pivot))
         return true;
-    // Every pad inside, borders included, and where its old place goes.
+    // A frame stored backward has no pivot its pads could turn about and stay
+    // inside the turned frame: they stay where they are.
+    if (frame.x1 > frame.x2 || frame.y1 > frame.y2)
+        return true;
+    // The outline's own pads (never another element's pad that lies inside
+    // it), and where the old place of each goes.
     std::vector<PadTurn> turns;
     std::unordered_map<uint64_t, Point64> newPlaceOf;
     const int32_t n = std::min<int64_t>(board.NbPastRondes, int64_t(board.TabPastRondes.size()));
-    for (int32_t p = 1; p < n; ++p) {
-        const RoundPad& pad = board.TabPastRondes[size_t(p)];
-        if (!(frame.x1 <= pad.x && pad.x <= frame.x2 && frame.y1 <= pad.y && pad.y <= frame.y2))
+    for (int32_t p : s.PastillesConnecteur) {
+        if (p < 1 || p >= n)
             continue;
+        const RoundPad& pad = board.TabPastRondes[size_t(p)];
         const Point64 to = TurnAbout(pivot, {pad.x, pad.y}, orientationAvant, orientationEdit);
         if (!TrackEnds::Fits(to.x, to.y))
             return false;

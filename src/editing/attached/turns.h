@@ -68,8 +68,8 @@ bool TourneLiaisonsTrans(AttachedDrawing& d, Board& board, AttachedState& s, con
 // (x2, y2), 38 (x1, y2), 39 (x1, y1), 40 (x2, y1). False for another value.
 bool PivotOfFrame(const Frame32& frame, int before, Point32& pivot);
 
-// Turns the round pads inside `frame` (the frame before the turn, borders
-// included) about its pivot, and with each pad the listed ends of the pad
+// Turns the outline's own round pads (PastillesConnecteur) about the pivot
+// of `frame` (the frame before the turn), and with each pad the listed ends of the pad
 // lists that lie on it; each listed item is drawn before and after. Draws
 // no pad. Refused whole (false) when a pad or an end would leave its range.
 bool RotationPastillesRect(AttachedDrawing& d, Board& board, const AttachedState& s, const Frame32& frame,

@@ -139,7 +139,7 @@ protected:
     ConnectorTurnTest()
     {
         for (int32_t x : {110, 130, 150})
-            AddRoundPad(x, 110);
+            s.PastillesConnecteur.push_back(AddRoundPad(x, 110));
         row = Connect(110, 110, 300, 300);
         track = AddTrack(130, 110, 150, 110);
         s.ListeLiaisonsPast.Append(row, 0);
@@ -171,15 +171,17 @@ TEST_F(ConnectorTurnTest, PadsTheirEndsAndTheFrameTurnTogether)
     EXPECT_EQ(cadre, (Frame32{40, 100, 100, 80}));
 }
 
-TEST_F(ConnectorTurnTest, BorderPadsTurnOutsidePadsStayAndUnlistedEndsStay)
+TEST_F(ConnectorTurnTest, OnlyTheOutlinesOwnPadsTurnAndUnlistedEndsStay)
 {
-    const int32_t onBorder = AddRoundPad(100, 110);
+    const int32_t foreignInside = AddRoundPad(120, 115);
     const int32_t outside = AddRoundPad(90, 110);
-    const int32_t unlisted = Connect(100, 110, 0, 0);
+    const int32_t unlisted = Connect(120, 115, 0, 0);
+    s.PastillesConnecteur.push_back(99);  // past the table's end: skipped
     ASSERT_TRUE(RotationPastillesRect(d, b, s, {100, 100, 160, 120}, 39, 40));
-    EXPECT_EQ(Pad(onBorder), (Point32{90, 100}));
+    EXPECT_EQ(Pad(1), (Point32{90, 110}));
+    EXPECT_EQ(Pad(foreignInside), (Point32{120, 115}));
     EXPECT_EQ(Pad(outside), (Point32{90, 110}));
-    EXPECT_EQ(End(unlisted, 0), (Point32{100, 110}));
+    EXPECT_EQ(End(unlisted, 0), (Point32{120, 115}));
 }
 
 TEST_F(ConnectorTurnTest, SameOrientationOrABackwardFrameMovesNoPad)
@@ -195,7 +197,7 @@ TEST_F(ConnectorTurnTest, SameOrientationOrABackwardFrameMovesNoPad)
 
 TEST_F(ConnectorTurnTest, TurnThatWouldWrapAConnectionEndIsRefusedWhole)
 {
-    AddRoundPad(32700, 32700);
+    s.PastillesConnecteur.push_back(AddRoundPad(32700, 32700));
     s.ListeLiaisonsPast.Append(Connect(32700, 32700, 0, 0), 0);
     // A quarter turn about (-1000, 100) sends the end to (-33600, 33800).
     EXPECT_FALSE(RotationPastillesRect(d, b, s, {-1000, 100, 32760, 32760}, 39, 40));
