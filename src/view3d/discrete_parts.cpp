@@ -142,7 +142,7 @@ struct CadreTourne {
     }
 };
 
-// Flat TO220 (kind 6) on the screen: the first lead at the left's dy -10.
+// Flat TO220 (kind 6) on the screen, its leads drawn from dy -10 facing left.
 void TO220Couche(DrawingSurface& im, Program& p, double x, double y, int R)
 {
     const ImageTO220Couche ecran{
