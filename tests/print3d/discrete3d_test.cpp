@@ -271,6 +271,20 @@ TEST_F(Dispatch, OnlyTheRecordsBelowTheCounterPrint)
     ExpectSameOps(parLeDispatcher(), deux);
 }
 
+TEST_F(Dispatch, APrinterFailureEndsTheDispatcherAndLeavesThePlacementAsFound)
+{
+    add(board.TabTrans, board.NbTrans, DiscretePart{100, 200, 2, 0, OrientRight});
+    add(board.TabTrans, board.NbTrans, DiscretePart{300, 200, 2, 0, OrientRight});
+    PrintContext pc = placementNeutre();
+    const ScaleMap avant = printer->scaleMap();
+    recorder->failOnDraw(50, "Paper jam");
+    EXPECT_THROW(ImprimeImageTrans(pc, F(), 0, 0), PrinterError);
+    // The first part's first 49 chords stay printed; the second part never starts.
+    EXPECT_EQ(boites().size(), 49u);
+    EXPECT_EQ(printer->scaleMap().fx, avant.fx);
+    EXPECT_EQ(printer->scaleMap().shiftX, avant.shiftX);
+}
+
 // ---- TO18 and TO5 -------------------------------------------------------------------------------
 
 TEST_F(PrintedDiscreteParts, RoundCansPrintTheirTabThenThreeDiscsDarkeningDownward)
