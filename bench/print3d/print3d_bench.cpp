@@ -65,6 +65,10 @@ Program MakeProgram(double scale)
     return p;
 }
 
+// The page alone (one white dot starts it), to tell the pictures' cost
+// from the page's own.
+void PrintNothing(PrintContext& pc) { pc.printer.pset(0, 0, kWhite); }
+
 void PrintDiscrete(PrintContext& pc)
 {
     const PrintState& s = pc.p.print;
@@ -126,6 +130,7 @@ void Cases(benchmark::internal::Benchmark* b)
     b->ArgNames({"scale", "image"})->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
+BENCHMARK_TEMPLATE(BM_Pictures, PrintNothing)->Apply(Cases)->Name("BM_EmptyPage");
 BENCHMARK_TEMPLATE(BM_Pictures, PrintDiscrete)->Apply(Cases)->Name("BM_DiscreteParts");
 BENCHMARK_TEMPLATE(BM_Pictures, PrintAll)->Apply(Cases)->Name("BM_PartPictures");
 
