@@ -31,7 +31,9 @@ void ImprimeImageLED(PrintContext& pc, int32_t x, int32_t y, int16_t R, int16_t 
 
 // ---- Transistor cases, screw head and trimmers ----
 
-// Every discrete part by its kind.
+// Every discrete part of the table, in table order, by the routine of its
+// kind (a kind without a picture prints nothing); each routine gets copies
+// of its record's values.
 void ImprimeImageTrans(PrintContext& pc, double F, double OX, double OY);
 void ImprimeImageTO18(PrintContext& pc, int32_t x, int32_t y, int16_t R, double F, double OX,
                       double OY);
@@ -46,7 +48,8 @@ void ImprimeImageTO220H(PrintContext& pc, int32_t x, int32_t y, int16_t R, doubl
                         double OY);
 void ImprimeImageTO3(PrintContext& pc, int32_t x, int32_t y, int16_t R, double F, double OX,
                      double OY);
-// A slotted screw head of radius r centred on (x, y).
+// A slotted screw head of radius r centred on (x, y). It leaves the pen one
+// board point wide for what comes next.
 void ImprimeImageDisque(PrintContext& pc, double x, double y, double r, double F, double OX,
                         double OY);
 void ImprimeImageAjustH508(PrintContext& pc, int32_t x, int32_t y, int16_t R, double F, double OX,

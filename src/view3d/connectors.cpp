@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "program/program.h"
+#include "view3d/discrete_pictures.h"
 #include "view3d/shading.h"
 #include "view3d/view3d.h"
 
@@ -90,14 +91,7 @@ void TraceImageConnecteur(DrawingSurface& image1, const Board& board, Program& p
 
 void TraceImageDisque(DrawingSurface& image1, Program& p, double x, double y, double r)
 {
-    image1.setDrawWidth(1);
-    float v = 0;
-    p.view.PasDegrade = 0.3f;
-    chordSweep(0.01, v, ShadeRule{255, p.view.PasDegrade}, [&](double a, float shade) {
-        capsuleChord(image1, Axis::Horizontal, x, x, y, r, a, 0, grey(255 - double(shade)));
-    });
-    image1.filledBox(x - 1, y - r, x + 1, y + r, kWhite);
-    image1.filledBox(x + 1, y - r, x + 1, y + r, 0xE0E0E0);
+    TraceVis(image1, x, y, r, 1, 0xE0E0E0, p.view.PasDegrade);
 }
 
 }  // namespace pelkor

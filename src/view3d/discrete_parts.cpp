@@ -7,6 +7,7 @@
 #include "platform/vb_numerics.h"
 #include "program/program.h"
 #include "view3d/round_led.h"
+#include "view3d/discrete_pictures.h"
 #include "view3d/shading.h"
 #include "view3d/smd_parts.h"
 #include "view3d/view3d.h"
@@ -39,45 +40,21 @@ void Balayage(double from, double to, double step, float pas, float cap, Corde&&
     stripsAlong(from, to, step, v, ShadeRule{cap, pas}, std::forward<Corde>(corde));
 }
 
-// TO18 (kind 1) and TO5 (kind 3): the orientation tab, then three shaded
-// discs for any orientation.
-void BoitierRond(DrawingSurface& im, const Program& p, double x, double y, int R, bool to5)
+// The step a gradient advances by, stored first where the caller keeps it.
+float PasStocke(float* pasDegrade, float pas)
 {
-    const double w = to5 ? 2 : 1, l = to5 ? 18 : 12;
-    switch (R) {
-    case OrientRight: im.filledBox(x - w, y, x + w, y + l, grey(180)); break;
-    case OrientDown: im.filledBox(x, y - w, x - l, y + w, grey(200)); break;
-    case OrientLeft: im.filledBox(x - w, y, x + w, y - l, grey(240)); break;
-    case OrientUp: im.filledBox(x, y - w, x + l, y + w, grey(200)); break;
-    default: break;
-    }
-    im.setFillStyle(kFillSolid);
-    const double hauteur = to5 ? 0.2 * p.view.Zoom : 0;
-    const double rayons[3] = {to5 ? 15.0 : 9.0, to5 ? 13.0 : 8.0, to5 ? 12.0 : 7.0};
-    const float pas[3] = {0.5f, 1.0f, 0.2f};
-    for (int k = 0; k < 3; ++k)
-        Balayage(-kDemiPiImage, kDemiPiImage, 0.02, pas[k], 255, [&](double a, float v) {
-            CordeH(im, x, y, rayons[k], a, hauteur, grey(255 - double(v)));
-        });
+    if (!pasDegrade)
+        return pas;
+    *pasDegrade = pas;
+    return *pasDegrade;
 }
 
-// TO92 (kind 2): a dark disc with its flat side turned by the orientation.
-void TO92(DrawingSurface& im, double x, double y, int R)
+// TO18 (kind 1) and TO5 (kind 3) on the screen.
+void BoitierRond(DrawingSurface& im, const Program& p, double x, double y, int R, bool to5)
 {
-    im.setFillStyle(kFillSolid);
-    if (R < OrientLeft || R > OrientDown)
-        return;
-    const bool vertical = R == OrientRight || R == OrientLeft;
-    const bool platAuDebut = R == OrientRight || R == OrientDown;
-    const double from = platAuDebut ? -kQuartPi : -kDemiPiImage;
-    const double to = platAuDebut ? kDemiPiImage : kQuartPi;
-    Balayage(from, to, 0.02, 1, 127, [&](double a, float v) {
-        const VbColor c = grey(127 - double(v));
-        if (vertical)
-            CordeV(im, x, y, 8, a, c);
-        else
-            CordeH(im, x, y, 8, a, 0, c);
-    });
+    const ImageBoitierRond to18{1, 12, {{9, 0.5f, 255}, {8, 1, 255}, {7, 0.2f, 255}}, 0};
+    const ImageBoitierRond grand{2, 18, {{15, 0.5f, 255}, {13, 1, 255}, {12, 0.2f, 255}}, 0.2 * p.view.Zoom};
+    TraceBoitierRond(im, x, y, R, to5 ? grand : to18, nullptr);
 }
 
 // LEDs (kinds 7 to 10): a lit dome in the LED's colour.
@@ -155,125 +132,31 @@ struct CadreTourne {
     }
 };
 
-// Upright TO220 (kinds 4 and 11): a slab with its metal tab along one side.
-void TO220Debout(DrawingSurface& im, double x, double y, int R, int K)
-{
-    if (R < OrientLeft || R > OrientDown)
-        return;
-    const CadreTourne f{R, x, y};
-    if (K == 11) {
-        f.boite(im, 5, -1, 15, 1, grey(240));
-        f.boite(im, 5, -11, 15, -9, grey(240));
-        f.boite(im, 5, 9, 15, 11, grey(240));
-    }
-    const bool inverse = R == OrientDown;
-    f.boite(im, 2, -16, 5, 16, grey(inverse ? 80 : 40));
-    f.boite(im, -5, -16, 2, 16, grey(inverse ? 40 : 80));
-    f.boite(im, -5, -4, -1, 4, grey(240));
-    f.boite(im, -3, -1, -1, 1, grey(80));
-    f.boite(im, -8, -16, -5, 16, grey(200));
-}
-
-// Flat TO220 (kind 6): leads, shoulders, body, band and tab held by a screw.
-// The gradients step down the screen in every orientation.
+// Flat TO220 (kind 6) on the screen, its leads drawn from dy -10 facing left.
 void TO220Couche(DrawingSurface& im, Program& p, double x, double y, int R)
 {
-    im.setFillColor(0x808080);
-    if (R < OrientLeft || R > OrientDown)
-        return;
-    const CadreTourne f{R, x, y};
-    for (const double d : {-10.0, 0.0, 10.0})
-        f.boite(im, -10, d - 1, 0, d + 1, grey(240));
-    for (const double d : {-10.0, 0.0, 10.0})
-        f.boite(im, -20, d - 2, -10, d + 2, grey(240));
-
-    struct Degrade {
-        double s0, s1, xa, xb, base;
-        float pas, cap;
-    };
-    const auto trace = [&](const Degrade& d) {
-        float v = 0;
-        stripsDown(im, d.xa, d.xb, d.s0, d.s1, v, ShadeRule{d.cap, d.pas},
-                   [&](float sv) { return grey(d.base - double(sv)); });
-    };
-    double sx = x, sy = y;
-    switch (R) {
-    case OrientLeft:
-        trace({y - 20, y + 20, x - 50, x - 20, 127, 2, 124});
-        trace({y - 20, y + 20, x - 60, x - 50, 127, 10, 117});
-        trace({y - 20, y + 20, x - 90, x - 60, 255, 1, 253});
-        sx = x - 75;
-        break;
-    case OrientUp:
-        trace({y - 50, y - 19, x - 20, x + 20, 127, 3, 124});
-        trace({y - 60, y - 49, x - 20, x + 20, 127, 4, 120});
-        trace({y - 90, y - 59, x - 20, x + 20, 255, 2, 253});
-        sy = y - 75;
-        break;
-    case OrientRight:
-        trace({y - 20, y + 20, x + 20, x + 50, 127, 4, 123});
-        trace({y - 20, y + 20, x + 50, x + 60, 127, 2, 122});
-        trace({y - 20, y + 20, x + 60, x + 90, 255, 2, 253});
-        sx = x + 75;
-        break;
-    default:
-        trace({y + 20, y + 49, x - 20, x + 20, 127, 3, 124});
-        trace({y + 50, y + 59, x - 20, x + 20, 100, 10, 90});
-        trace({y + 60, y + 89, x - 20, x + 20, 255, 2, 253});
-        sy = y + 75;
-        break;
-    }
-    TraceImageDisque(im, p, sx, sy, 7);
+    const ImageTO220Couche ecran{
+        -10,
+        {{{-20, 20, -50, -20, 127, 2, 124}, {-20, 20, -60, -50, 127, 10, 117}, {-20, 20, -90, -60, 255, 1, 253}},
+         {{-50, -19, -20, 20, 127, 3, 124}, {-60, -49, -20, 20, 127, 4, 120}, {-90, -59, -20, 20, 255, 2, 253}},
+         {{-20, 20, 20, 50, 127, 4, 123}, {-20, 20, 50, 60, 127, 2, 122}, {-20, 20, 60, 90, 255, 2, 253}},
+         {{20, 49, -20, 20, 127, 3, 124}, {50, 59, -20, 20, 100, 10, 90}, {60, 89, -20, 20, 255, 2, 253}}},
+        [&](double sx, double sy) { TraceImageDisque(im, p, sx, sy, 7); }};
+    TraceTO220Couche(im, x, y, R, ecran, nullptr);
 }
 
-// TO3 (kind 5): flange with two ears and their screws, then the can.
+// TO3 (kind 5) on the screen.
 void TO3(DrawingSurface& im, Program& p, double x, double y, int R)
 {
-    constexpr VbColor kBride = 0xE0E0E0;
-    im.setDrawWidth(int(roundHalfEven(10 * p.view.Zoom)));
-    const bool valide = R >= OrientLeft && R <= OrientDown;
-    double cx = x, cy = y;
-    switch (R) {
-    case OrientLeft: cx = x + 10; break;
-    case OrientUp: cy = y + 10; break;
-    case OrientRight: cx = x - 10; break;
-    case OrientDown: cy = y - 10; break;
-    default: break;
-    }
-    if (valide) {
-        const bool enX = R == OrientLeft || R == OrientRight;
-        const auto pt = [&](double dx, double dy, double& px, double& py) {
-            px = cx + (enX ? dx : dy);
-            py = cy + (enX ? dy : dx);
-        };
-        const double traits[8][4] = {{18, 40, 64, 14},   {18, -40, 64, -14}, {-18, 40, -64, 14},
-                                     {-18, -40, -64, -14}, {18, 30, 64, 4},   {18, -30, 64, -4},
-                                     {-18, 30, -64, 4},  {-18, -30, -64, -4}};
-        for (const auto& t : traits) {
-            double x1, y1, x2, y2;
-            pt(t[0], t[1], x1, y1);
-            pt(t[2], t[3], x2, y2);
-            im.line(x1, y1, x2, y2, kBride);
-        }
-        im.setFillColor(kBride);
-        im.circle(cx, cy, 44, kBride);
-        double ex[2], ey[2];
-        pt(60, 0, ex[0], ey[0]);
-        pt(-60, 0, ex[1], ey[1]);
-        for (int k = 0; k < 2; ++k)
-            im.circle(ex[k], ey[k], 14, kBride);
-        im.setFillColor(0x808080);
-        for (int k = 0; k < 2; ++k)
-            TraceImageDisque(im, p, ex[k], ey[k], 10);
-    }
-    im.setDrawWidth(1);
-    im.setFillStyle(kFillSolid);
-    const double rayons[3] = {43, 38, 36};
-    const float pas[3] = {0.4f, 0.3f, 0.2f};
-    for (int k = 0; k < 3; ++k)
-        Balayage(-kDemiPiImage, kDemiPiImage, 0.01, pas[k], 255, [&](double a, float v) {
-            CordeH(im, cx, cy, rayons[k], a, 1, grey(255 - double(v)));
-        });
+    static constexpr double kRetraits[] = {0, 10};
+    const ImageTO3 ecran{int(roundHalfEven(10 * p.view.Zoom)),
+                         0xE0E0E0,
+                         kRetraits,
+                         1,
+                         {{43, 0.4f, 255}, {38, 0.3f, 255}, {36, 0.2f, 255}},
+                         1,
+                         [&](double sx, double sy) { TraceImageDisque(im, p, sx, sy, 10); }};
+    TraceTO3(im, x, y, R, ecran, nullptr);
 }
 
 // A sweep whose shade climbs by 1 to the cap, then swings between the cap
@@ -410,6 +293,147 @@ void AjustH254(DrawingSurface& im, double x, double y, int R)
 
 }  // namespace
 
+void TraceBoitierRond(DrawingSurface& im, double x, double y, int R, const ImageBoitierRond& b,
+                      float* pasDegrade)
+{
+    const double w = b.demiLargeurPatte, l = b.longueurPatte;
+    switch (R) {
+    case OrientRight: im.filledBox(x - w, y, x + w, y + l, grey(180)); break;
+    case OrientDown: im.filledBox(x, y - w, x - l, y + w, grey(200)); break;
+    case OrientLeft: im.filledBox(x - w, y, x + w, y - l, grey(240)); break;
+    case OrientUp: im.filledBox(x, y - w, x + l, y + w, grey(200)); break;
+    default: break;
+    }
+    im.setFillStyle(kFillSolid);
+    for (const DisqueDegrade& d : b.disques)
+        Balayage(-kDemiPiImage, kDemiPiImage, 0.02, PasStocke(pasDegrade, d.pas), d.cap,
+                 [&](double a, float v) { CordeH(im, x, y, d.rayon, a, b.epaisseurCorde, grey(255 - double(v))); });
+}
+
+void TraceTO92(DrawingSurface& im, double x, double y, int R, float* pasDegrade)
+{
+    im.setFillStyle(kFillSolid);
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const bool vertical = R == OrientRight || R == OrientLeft;
+    const bool platAuDebut = R == OrientRight || R == OrientDown;
+    const double from = platAuDebut ? -kQuartPi : -kDemiPiImage;
+    const double to = platAuDebut ? kDemiPiImage : kQuartPi;
+    Balayage(from, to, 0.02, PasStocke(pasDegrade, 1), 127, [&](double a, float v) {
+        const VbColor c = grey(127 - double(v));
+        if (vertical)
+            CordeV(im, x, y, 8, a, c);
+        else
+            CordeH(im, x, y, 8, a, 0, c);
+    });
+}
+
+void TraceTO220Debout(DrawingSurface& im, double x, double y, int R, int K, double demiLongueur)
+{
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const CadreTourne f{R, x, y};
+    if (K == 11) {
+        f.boite(im, 5, -1, 15, 1, grey(240));
+        f.boite(im, 5, -11, 15, -9, grey(240));
+        f.boite(im, 5, 9, 15, 11, grey(240));
+    }
+    // Facing down, the body and its back edge swap their greys.
+    const bool inverse = R == OrientDown;
+    const double h = demiLongueur;
+    f.boite(im, 2, -h, 5, h, grey(inverse ? 80 : 40));
+    f.boite(im, -5, -h, 2, h, grey(inverse ? 40 : 80));
+    f.boite(im, -5, -4, -1, 4, grey(240));
+    f.boite(im, -3, -1, -1, 1, grey(80));
+    f.boite(im, -8, -h, -5, h, grey(200));
+}
+
+void TraceTO220Couche(DrawingSurface& im, double x, double y, int R, const ImageTO220Couche& t,
+                      float* pasDegrade)
+{
+    im.setFillColor(0x808080);
+    if (R < OrientLeft || R > OrientDown)
+        return;
+    const CadreTourne f{R, x, y};
+    const double fils[3] = {t.premierFil, 0, -t.premierFil};
+    for (const double d : fils)
+        f.boite(im, -10, d - 1, 0, d + 1, grey(240));
+    for (const double d : fils)
+        f.boite(im, -20, d - 2, -10, d + 2, grey(240));
+    // Strips step down the page in every orientation.
+    for (const PileTO220& pile : t.piles[R - OrientLeft]) {
+        float v = 0;
+        const float pas = PasStocke(pasDegrade, pile.pas);
+        stripsDown(im, x + pile.c1, x + pile.c2, y + pile.premiereLigne, y + pile.derniereLigne, v,
+                   ShadeRule{pile.cap, pas}, [&](float sv) { return grey(pile.base - double(sv)); });
+    }
+    double sx, sy;
+    f.point(-75, 0, sx, sy);
+    t.vis(sx, sy);
+}
+
+void TraceTO3(DrawingSurface& im, double x, double y, int R, const ImageTO3& t, float* pasDegrade)
+{
+    im.setDrawWidth(t.plumeBride);
+    const bool valide = R >= OrientLeft && R <= OrientDown;
+    double cx = x, cy = y;
+    switch (R) {
+    case OrientLeft: cx = x + 10; break;
+    case OrientUp: cy = y + 10; break;
+    case OrientRight: cx = x - 10; break;
+    case OrientDown: cy = y - 10; break;
+    default: break;
+    }
+    if (valide) {
+        const bool enX = R == OrientLeft || R == OrientRight;
+        const auto pt = [&](double dx, double dy, double& px, double& py) {
+            px = cx + (enX ? dx : dy);
+            py = cy + (enX ? dy : dx);
+        };
+        for (const double i : t.retraits) {
+            const double traits[4][4] = {{18, 40 - i, 64, 14 - i},
+                                         {18, -40 + i, 64, -14 + i},
+                                         {-18, 40 - i, -64, 14 - i},
+                                         {-18, -40 + i, -64, -14 + i}};
+            for (const auto& l : traits) {
+                double x1, y1, x2, y2;
+                pt(l[0], l[1], x1, y1);
+                pt(l[2], l[3], x2, y2);
+                im.line(x1, y1, x2, y2, t.bride);
+            }
+        }
+        im.setFillColor(t.bride);
+        im.circle(cx, cy, 44, t.bride);
+        double ex[2], ey[2];
+        pt(60, 0, ex[0], ey[0]);
+        pt(-60, 0, ex[1], ey[1]);
+        im.setFillColor(t.bride);
+        for (int k = 0; k < 2; ++k)
+            im.circle(ex[k], ey[k], 14, t.bride);
+        im.setFillColor(0x808080);
+        for (int k = 0; k < 2; ++k)
+            t.vis(ex[k], ey[k]);
+    }
+    im.setDrawWidth(t.plumeChapeau);
+    im.setFillStyle(kFillSolid);
+    for (const DisqueDegrade& d : t.disques)
+        Balayage(-kDemiPiImage, kDemiPiImage, 0.01, PasStocke(pasDegrade, d.pas), d.cap,
+                 [&](double a, float v) { CordeH(im, cx, cy, d.rayon, a, t.epaisseurCorde, grey(255 - double(v))); });
+}
+
+void TraceVis(DrawingSurface& im, double x, double y, double r, int plume, VbColor ombre,
+              float& pasDegrade)
+{
+    im.setDrawWidth(plume);
+    float v = 0;
+    pasDegrade = 0.3f;
+    chordSweep(0.01, v, ShadeRule{255, pasDegrade}, [&](double a, float shade) {
+        capsuleChord(im, Axis::Horizontal, x, x, y, r, a, 0, grey(255 - double(shade)));
+    });
+    im.filledBox(x - 1, y - r, x + 1, y + r, kWhite);
+    im.filledBox(x + 1, y - r, x + 1, y + r, ombre);
+}
+
 void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
 {
     for (int32_t i = 1; i < board.NbTrans; ++i) {
@@ -419,9 +443,9 @@ void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
         if (K == 1 || K == 3)
             BoitierRond(image1, p, x, y, R, K == 3);
         else if (K == 2)
-            TO92(image1, x, y, R);
+            TraceTO92(image1, x, y, R, nullptr);
         else if (K == 4 || K == 11)
-            TO220Debout(image1, x, y, R, K);
+            TraceTO220Debout(image1, x, y, R, K, 16);
         else if (K == 6)
             TO220Couche(image1, p, x, y, R);
         else if (K == 5)

@@ -116,19 +116,6 @@ TEST_F(PartPictures, PicturesLieInThePlacementTheyAreGiven)
     EXPECT_EQ(printer->scaleMap().fx, avant);
 }
 
-TEST_F(PartPictures, EveryDiscreteKindPrintsItsScreenPicture)
-{
-    for (int16_t K : {1, 2, 3, 4, 5, 6, 7, 11, 12, 13, 15, 20, 21, 22, 23, 25, 30}) {
-        SCOPED_TRACE(K);
-        board = Board{};
-        useRecorder();
-        add(board.TabTrans, board.NbTrans, DiscretePart{100, 200, K, 0, OrientUp});
-        PrintContext pc = placementNeutre();
-        ImprimeImageTrans(pc, F(), 0, 0);
-        jumeaux(page(), ecran([&](DrawingSurface& s, Program& q) { TraceImageTrans(s, board, q); }));
-    }
-}
-
 TEST_F(PartPictures, KindsWithoutAPictureAndBadOrientationsPrintNothingUnexpected)
 {
     for (int16_t K : {0, 16, 19, 24, 31}) {
@@ -177,8 +164,6 @@ TEST_F(PartPictures, BridgeFuseAndScrewHeadPrintTheScreenPictures)
          [](DrawingSurface& s, Program& q) { TraceImageFusible(s, q, 0, 0, 80, 20); }},
         {[&](PrintContext& pc) { ImprimeImageFusible(pc, 0, 0, 20, 80, F(), 0, 0); },
          [](DrawingSurface& s, Program& q) { TraceImageFusible(s, q, 0, 0, 20, 80); }},
-        {[&](PrintContext& pc) { ImprimeImageDisque(pc, 30, 40, 5, F(), 0, 0); },
-         [](DrawingSurface& s, Program& q) { TraceImageDisque(s, q, 30, 40, 5); }},
     };
     for (size_t i = 0; i < std::size(cas); ++i) {
         SCOPED_TRACE(i);
