@@ -28,9 +28,5 @@ void ImprimeImageDisque(PrintContext& pc, double x, double y, double r, double F
     TraceImageDisque(pc.printer, pc.p, x, y, r);
 }
 
-void ImprimeImageAjustH508(PrintContext&, int32_t, int32_t, int16_t, double, double, double) {}
-void ImprimeImageAjustVertical(PrintContext&, int32_t, int32_t, int16_t, double, double, double) {}
-void ImprimeImageAjustH254(PrintContext&, int32_t, int32_t, int16_t, double, double, double) {}
-void ImprimeImageAjustCeramique(PrintContext&, int32_t, int32_t, int16_t, double, double, double) {}
 
 }  // namespace pelkor
