@@ -593,3 +593,33 @@ TEST_F(Smd3D, TheSmdOutlineIsFilledAfterAPictureThatLeftTheFillSolid)
 }
 
 }  // namespace
+
+namespace {
+
+// On paper: board point (u, v) lands on page pixel (6 u, 6 v).
+TEST_F(Smd3D, OnPaperTheBridgeRowsAndTheLedLensShowTheirColours)
+{
+    useImages({600, 600});
+    PrintContext page = placementNeutre();
+    ImprimeImagePont(page, 10, 10, 50, 50, F(), 0, 0);
+
+    // An 1206 LED printed after a picture that left the fill transparent
+    // shows its strips through the outline; after one that left it solid,
+    // the outline covers them with the fill colour of that moment, and the
+    // lens circles are discs.
+    page.printer.setFillStyle(kFillTransparent);
+    ImprimeImageLED1206(page, 70, 70, OrientLeft, F(), 13, 0, 0);
+    page.printer.setFillStyle(kFillSolid);
+    page.printer.setFillColor(0x123456);
+    ImprimeImageLED1206(page, 70, 30, OrientLeft, F(), 13, 0, 0);
+    printer->endDoc();
+
+    const auto px = [](double u) { return int(6 * u); };
+    EXPECT_EQ(pixel(px(30), px(20.5)), grey(118));   // row 20: ten points down
+    EXPECT_EQ(pixel(px(30), px(49.5)), grey(32));    // the dark bottom edge
+    EXPECT_EQ(pixel(px(68.5), px(65.5)), rgbRound(145, 115, 0));  // second row
+    EXPECT_EQ(pixel(px(68.5), px(25.5)), VbColor(0x123456));
+    EXPECT_EQ(pixel(px(70), px(30)), rgbRound(255, 69, 69));  // the lens, a disc now
+}
+
+}  // namespace
