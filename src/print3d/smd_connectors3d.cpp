@@ -43,7 +43,10 @@ struct RepereCMS {
     double x, y;
     double ax, ay, cx, cy;
 
-    BoardXY operator()(double a, double c) const { return {x + a * ax + c * cx, y + a * ay + c * cy}; }
+    BoardXY operator()(double a, double c) const
+    {
+        return {x + a * ax + c * cx, y + a * ay + c * cy};
+    }
 };
 
 // What an SMD picture is made of, in drawing order: white leads, a body of
@@ -75,14 +78,15 @@ void Lentille(DrawingSurface& s, BoardXY centre)
 }
 
 template <class Couleur>
-void TraceBoitierCMS(DrawingSurface& s, const Program& p, const BoitierCMS& b, const ShadeRule& regle,
-                     Couleur&& couleur)
+void TraceBoitierCMS(DrawingSurface& s, const Program& p, const BoitierCMS& b,
+                     const ShadeRule& regle, Couleur&& couleur)
 {
     for (const BoiteCMS& patte : b.pattes)
         Boite(s, b.f, patte, kWhite);
     float v = 0;
-    stripsAlong(-6, 5, 1, v, regle,
-                [&](double c, float sv) { Boite(s, b.f, {b.a1, c, b.a2, c + 1}, couleur(sv)); });
+    stripsAlong(-6, 5, 1, v, regle, [&](double c, float sv) {
+        Boite(s, b.f, {b.a1, c, b.a2, c + 1}, couleur(sv));
+    });
     const BoardXY p1 = b.f(b.a1, -6), p2 = b.f(b.a2, 6);
     s.box(p1.x, p1.y, p2.x, p2.y, p.colours.CouleurGris);
     for (const Trait& t : b.bords)
@@ -95,11 +99,14 @@ constexpr std::array<BoiteCMS, 3> kPattesSOT23{{{5, -1, 7, 1}, {-1, -5, 0, -3}, 
 
 BoitierCMS SOT23(int R, double x, double y)
 {
+    const auto boitier = [&](RepereCMS f, Trait droite, Trait bas) {
+        return BoitierCMS{f, kPattesSOT23, 0, 5, {droite, bas}};
+    };
     switch (R) {
-    case kOrientLeft: return {{x, y, -1, 0, 0, 1}, kPattesSOT23, 0, 5, {{{0, -6, 0, 6}, {-5, 6, 0, 6}}}};
-    case kOrientUp: return {{x, y, 0, -1, 1, 0}, kPattesSOT23, 0, 5, {{{6, -5, 6, 0}, {-6, 0, 6, 0}}}};
-    case kOrientRight: return {{x, y, 1, 0, 0, 1}, kPattesSOT23, 0, 5, {{{5, -6, 5, 6}, {5, 6, 0, 6}}}};
-    default: return {{x, y, 0, 1, 1, 0}, kPattesSOT23, 0, 5, {{{6, 0, 6, 5}, {-6, 5, 6, 5}}}};
+    case kOrientLeft: return boitier({x, y, -1, 0, 0, 1}, {0, -6, 0, 6}, {-5, 6, 0, 6});
+    case kOrientUp: return boitier({x, y, 0, -1, 1, 0}, {6, -5, 6, 0}, {-6, 0, 6, 0});
+    case kOrientRight: return boitier({x, y, 1, 0, 0, 1}, {5, -6, 5, 6}, {5, 6, 0, 6});
+    default: return boitier({x, y, 0, 1, 1, 0}, {6, 0, 6, 5}, {-6, 5, 6, 5});
     }
 }
 
@@ -137,7 +144,8 @@ void ImprimeImageTransSOT23(PrintContext& pc, int32_t x, int32_t y, int16_t R, d
     if (led) {
         // The LED's body is one flat colour: its shade never moves.
         const VbColor olive = R == kOrientLeft ? rgbRound(150, 120, 0) : rgbRound(127, 127, 0);
-        TraceBoitierCMS(pc.printer, pc.p, b, ShadeRule{kCapCMS, 0}, [olive](float) { return olive; });
+        TraceBoitierCMS(pc.printer, pc.p, b, ShadeRule{kCapCMS, 0},
+                        [olive](float) { return olive; });
         Lentille(pc.printer, b.f(2.5, 0));
     } else {
         TraceBoitierCMS(pc.printer, pc.p, b, ShadeRule{kCapCMS, pc.p.view.PasDegrade},
@@ -151,8 +159,8 @@ void ImprimeImageLED1206(PrintContext& pc, int32_t x, int32_t y, int16_t R, doub
     PlacementImage placement(pc.printer, F, OX, OY);
     if (IsOrientation(R)) {
         pc.p.view.PasDegrade = kPasCMS;
-        TraceBoitierCMS(pc.printer, pc.p, LED1206(R, x, y), ShadeRule{kCapCMS, pc.p.view.PasDegrade},
-                        Olive);
+        TraceBoitierCMS(pc.printer, pc.p, LED1206(R, x, y),
+                        ShadeRule{kCapCMS, pc.p.view.PasDegrade}, Olive);
     }
     // A part of an unknown orientation gets its lens alone, shaded with the
     // LED's own step rather than whatever step the previous picture left.

@@ -138,8 +138,10 @@ TEST_F(Smd3D, ASot23TransistorFacingRightShadesItsRowsFromDarkGreyToBlack)
     ASSERT_EQ(cadres.size(), 3u);
     EXPECT_EQ(Rectangle(cadres[0]), (Rect{100, 194, 105, 206}));
     EXPECT_EQ(cadres[0].color, p.colours.CouleurGris);
-    EXPECT_EQ((Rect{cadres[1].x1, cadres[1].y1, cadres[1].x2, cadres[1].y2}), (Rect{105, 194, 105, 206}));
-    EXPECT_EQ((Rect{cadres[2].x1, cadres[2].y1, cadres[2].x2, cadres[2].y2}), (Rect{105, 206, 100, 206}));
+    // The black edges as given: the bottom one drawn from right to left.
+    const auto coins = [](const DrawOp& op) { return Rect{op.x1, op.y1, op.x2, op.y2}; };
+    EXPECT_EQ(coins(cadres[1]), (Rect{105, 194, 105, 206}));
+    EXPECT_EQ(coins(cadres[2]), (Rect{105, 206, 100, 206}));
     EXPECT_EQ(cadres[2].color, kBlack);
     EXPECT_TRUE(cercles().empty());
     EXPECT_EQ(pc->printer.fillColor(), VbColor(0x123456));
@@ -278,7 +280,8 @@ TEST_F(Smd3D, PushButtonsShadeTheirBodyAndCapByKind)
         int16_t T;
         VbColor corpsDebut, corpsFin, capDebut, capFin;
     } cas[] = {
-        {25, rgbRound(255, 0, 0), rgbRound(175, 0, 0), rgbRound(255, 127, 127), rgbRound(223, 0, 0)},
+        {25, rgbRound(255, 0, 0), rgbRound(175, 0, 0), rgbRound(255, 127, 127),
+         rgbRound(223, 0, 0)},
         {29, grey(127), grey(87), grey(127), grey(95)},
     };
     for (const Cas& c : cas) {
@@ -449,8 +452,9 @@ TEST_F(Smd3D, TheDiscTrimmerBouncesItsShadeAndTurnsOnlyItsSlot)
     EXPECT_FLOAT_EQ(p.view.PasDegrade, 1);
 
     const Rect horizontal{97, 199, 103, 201}, vertical{99, 197, 101, 203};
-    for (auto [R, fente] : {std::pair<int16_t, Rect>{37, horizontal}, {38, vertical}, {40, vertical},
-                            {41, vertical}}) {
+    using Cas = std::pair<int16_t, Rect>;
+    for (auto [R, fente] : {Cas{37, horizontal}, Cas{38, vertical}, Cas{40, vertical},
+                            Cas{41, vertical}}) {
         SCOPED_TRACE(R);
         nouvellePage();
         ImprimeImageAjustH254(*pc, 100, 200, R, F(), 0, 0);
@@ -528,37 +532,36 @@ TEST_F(Smd3D, EachPictureLeavesThePrinterStateItsRowSays)
     constexpr int kPlumeTrouvee = 7;
     struct Ligne {
         const char* nom;
-        std::function<void(PrintContext&, double)> imprime;
         std::optional<int> style;  // none: as found
         std::optional<VbColor> remplissage;
         std::optional<int> plume;
         float pas;
+        std::function<void(PrintContext&, double)> imprime;
     } lignes[] = {
-        {"bouton", [](PrintContext& c, double F) { ImprimeImageBouton(c, 0, 0, 39, F, 26, 0, 0); },
-         kFillSolid, {}, {}, 0.8f},
-        {"H508", [](PrintContext& c, double F) { ImprimeImageAjustH508(c, 0, 0, 39, F, 0, 0); },
-         kFillTransparent, 0xF0F0F0, {}, 1},
-        {"vertical", [](PrintContext& c, double F) { ImprimeImageAjustVertical(c, 0, 0, 37, F, 0, 0); },
-         kFillTransparent, 0xC0C0C0, {}, 12.7f},
-        {"ceramique", [](PrintContext& c, double F) { ImprimeImageAjustCeramique(c, 0, 0, 40, F, 0, 0); },
-         kFillTransparent, kBlack, 1, 1},
-        {"H254", [](PrintContext& c, double F) { ImprimeImageAjustH254(c, 0, 0, 38, F, 0, 0); }, {}, {},
-         {}, 1},
-        {"subD", [](PrintContext& c, double F) { ImprimeImageSubD(c, 38, 25, 0, 0, F, 0, 0); },
-         kFillTransparent, 0x808080, 1, 4},
-        {"SOT23", [](PrintContext& c, double F) { ImprimeImageTransSOT23(c, 0, 0, 40, F, 12, 0, 0); }, {},
-         {}, {}, float(64.0 / 12)},
-        {"SOT23 LED",
-         [](PrintContext& c, double F) { ImprimeImageTransSOT23(c, 0, 0, 40, F, 14, 0, 0); }, {},
-         rgbRound(255, 69, 69), {}, float(64.0 / 12)},
-        {"1206", [](PrintContext& c, double F) { ImprimeImageLED1206(c, 0, 0, 37, F, 13, 0, 0); }, {},
-         rgbRound(255, 69, 69), {}, float(64.0 / 12)},
-        {"KTE", [](PrintContext& c, double F) { ImprimeImageTransKTE(c, 0, 0, 37, F, 15, 0, 0); }, {},
-         {}, {}, float(64.0 / 30)},
-        {"pont", [](PrintContext& c, double F) { ImprimeImagePont(c, 0, 0, 40, 30, F, 0, 0); }, {}, {},
-         {}, 1},
-        {"fusible", [](PrintContext& c, double F) { ImprimeImageFusible(c, 0, 0, 20, 60, F, 0, 0); }, {},
-         {}, {}, 4},
+        {"bouton", kFillSolid, {}, {}, 0.8f,
+         [](PrintContext& c, double F) { ImprimeImageBouton(c, 0, 0, 39, F, 26, 0, 0); }},
+        {"H508", kFillTransparent, 0xF0F0F0, {}, 1,
+         [](PrintContext& c, double F) { ImprimeImageAjustH508(c, 0, 0, 39, F, 0, 0); }},
+        {"vertical", kFillTransparent, 0xC0C0C0, {}, 12.7f,
+         [](PrintContext& c, double F) { ImprimeImageAjustVertical(c, 0, 0, 37, F, 0, 0); }},
+        {"ceramique", kFillTransparent, kBlack, 1, 1,
+         [](PrintContext& c, double F) { ImprimeImageAjustCeramique(c, 0, 0, 40, F, 0, 0); }},
+        {"H254", {}, {}, {}, 1,
+         [](PrintContext& c, double F) { ImprimeImageAjustH254(c, 0, 0, 38, F, 0, 0); }},
+        {"subD", kFillTransparent, 0x808080, 1, 4,
+         [](PrintContext& c, double F) { ImprimeImageSubD(c, 38, 25, 0, 0, F, 0, 0); }},
+        {"SOT23", {}, {}, {}, float(64.0 / 12),
+         [](PrintContext& c, double F) { ImprimeImageTransSOT23(c, 0, 0, 40, F, 12, 0, 0); }},
+        {"SOT23 LED", {}, rgbRound(255, 69, 69), {}, float(64.0 / 12),
+         [](PrintContext& c, double F) { ImprimeImageTransSOT23(c, 0, 0, 40, F, 14, 0, 0); }},
+        {"1206", {}, rgbRound(255, 69, 69), {}, float(64.0 / 12),
+         [](PrintContext& c, double F) { ImprimeImageLED1206(c, 0, 0, 37, F, 13, 0, 0); }},
+        {"KTE", {}, {}, {}, float(64.0 / 30),
+         [](PrintContext& c, double F) { ImprimeImageTransKTE(c, 0, 0, 37, F, 15, 0, 0); }},
+        {"pont", {}, {}, {}, 1,
+         [](PrintContext& c, double F) { ImprimeImagePont(c, 0, 0, 40, 30, F, 0, 0); }},
+        {"fusible", {}, {}, {}, 4,
+         [](PrintContext& c, double F) { ImprimeImageFusible(c, 0, 0, 20, 60, F, 0, 0); }},
     };
     for (const Ligne& l : lignes) {
         for (int style : {kFillSolid, kFillTransparent}) {
