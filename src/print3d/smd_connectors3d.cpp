@@ -27,7 +27,8 @@ constexpr float kCapCMS = 64;
 // The face a discrete part is printed as: paper shows every part from above.
 constexpr int kFaceComposants = 1;
 
-// A box of an SMD body in its own frame: a along the body, c across it.
+// A box of an SMD body in its own frame: c runs along the body's 12 points,
+// the way its strips step, a across them.
 struct BoiteCMS {
     double a1, c1, a2, c2;
 };

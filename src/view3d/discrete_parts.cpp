@@ -458,7 +458,7 @@ void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
             TraceImageAjustH508(image1, x, y, 0, nullptr);
         else if (K == 21)
             TraceImageAjustVertical(image1, x, y, R, nullptr);
-        else if (K == 22)
+        else if (K == 22)  // the screen's dial: 25 points out, finer facing right
             TraceImageAjustCeramique(image1, p, x, y, R, 25, R == OrientRight ? 0.015 : 0.02,
                                      nullptr);
         else if (K == 23)
