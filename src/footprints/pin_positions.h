@@ -60,6 +60,9 @@ std::vector<PinPad> PlccPins(int R, int M, double Xn, double Yn);
 // row 2: i = 0 .. while i <= M/2 - 1 at (11 i + 5, 10), pin M - i. The
 // anchor (Xn, Yn) is the first pad of row 1, pin Int(M/2) + 1.
 std::vector<PinPad> SubDPins(int R, int M, double Xn, double Yn);
+// How far the rows of M pins reach from the anchor (offset x of orientation
+// 39), where the shell ends: 11 M / 2.
+inline double SubDLength(int M) { return 11.0 * M / 2; }
 
 // ---- Discrete parts (transistor cases, LEDs, trimmers, push buttons, SMD cases) --
 enum class PadShape { None, Round, Square };

@@ -47,7 +47,7 @@ Figure FigureSubDContour(int R, int M, double Xn, double Yn)
     if (!f.valid())
         return fig;
     TurnedFigure t(fig, f);
-    const double w = 11.0 * M / 2;
+    const double w = SubDLength(M);
     t.box(-6, 20, w, 50);        // the narrow shell beyond row 2
     t.box(-25, -10, w + 20, 30); // the flange around both rows
     t.circle(-20, 5, 3);         // fixing holes

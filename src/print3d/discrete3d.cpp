@@ -132,9 +132,5 @@ void ImprimeImageDisque(PrintContext& pc, double x, double y, double r, double F
     TraceVis(pc.printer, x, y, r, PlumePoints(pc, F), 0xC0C0C0, pc.p.view.PasDegrade);
 }
 
-void ImprimeImageAjustH508(PrintContext&, int32_t, int32_t, int16_t, double, double, double) {}
-void ImprimeImageAjustVertical(PrintContext&, int32_t, int32_t, int16_t, double, double, double) {}
-void ImprimeImageAjustH254(PrintContext&, int32_t, int32_t, int16_t, double, double, double) {}
-void ImprimeImageAjustCeramique(PrintContext&, int32_t, int32_t, int16_t, double, double, double) {}
 
 }  // namespace pelkor

@@ -10,6 +10,7 @@
 #include "view3d/discrete_pictures.h"
 #include "view3d/shading.h"
 #include "view3d/smd_parts.h"
+#include "view3d/trimmers_buttons.h"
 #include "view3d/view3d.h"
 
 namespace pelkor {
@@ -64,9 +65,11 @@ void LED(DrawingSurface& im, double x, double y, int K)
     DisqueLED(im, x, y, 8, K, 1, 254, 0);
 }
 
+}  // namespace
+
 // Push buttons (kinds 25 to 30): a skirt with one straight side toward the
 // orientation, and the top disc.
-void Bouton(DrawingSurface& im, double x, double y, int R, int K)
+void TraceImageBouton(DrawingSurface& im, double x, double y, int R, int K, float* pasDegrade)
 {
     const auto jupe = [K](float s) {
         const double v = s;
@@ -96,6 +99,7 @@ void Bouton(DrawingSurface& im, double x, double y, int R, int K)
         const bool platAuDebut = R == OrientLeft || R == OrientUp;
         const double from = platAuDebut ? -kQuartPi - 0.3 : -kDemiPiImage;
         const double to = platAuDebut ? kDemiPiImage : kQuartPi + 0.3;
+        NoterPasDegrade(pasDegrade, 0.3f);
         Balayage(from, to, 0.01, 0.3f, kSansPlafond, [&](double a, float v) {
             if (vertical)
                 CordeV(im, x, y, 20, a, jupe(v));
@@ -103,9 +107,12 @@ void Bouton(DrawingSurface& im, double x, double y, int R, int K)
                 CordeH(im, x, y, 20, a, 0, jupe(v));
         });
     }
+    NoterPasDegrade(pasDegrade, 0.8f);
     Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 0.8f, 127,
              [&](double a, float v) { CordeH(im, x, y, 15, a, 0, dessus(v)); });
 }
+
+namespace {
 
 // Offsets of a picture facing left (37), turned a quarter turn clockwise
 // about the anchor for each following orientation.
@@ -186,15 +193,21 @@ void BiseauAjustable(DrawingSurface& im, double x, double y, double a, double b)
     im.line(x - a, y + b, x + a, y + b, 0xC00000);
 }
 
+}  // namespace
+
 // Kind 20: square blue body with a dial.
-void AjustH508(DrawingSurface& im, double x, double y)
+void TraceImageAjustH508(DrawingSurface& im, double x, double y, double epaisseurRotor,
+                         float* pasDegrade)
 {
     im.setFillStyle(kFillSolid);
     float v = 0;
-    stripsDown(im, x - 15, x + 15, y - 15, y + 14, v, ShadeRule{127, float(127.0 / 15)}, BleuAjustable);
+    const float pasCorps = float(127.0 / 15);
+    NoterPasDegrade(pasDegrade, pasCorps);
+    stripsDown(im, x - 15, x + 15, y - 15, y + 14, v, ShadeRule{127, pasCorps}, BleuAjustable);
+    NoterPasDegrade(pasDegrade, 1);
     Balayage(-kDemiPiImage, kDemiPiImage, 0.01, 1, 255, [&](double a, float sv) {
         const double d = sv;
-        CordeH(im, x, y, 7, a, 0, rgbRound(d / 2, d / 2, 127 + d / 2));
+        CordeH(im, x, y, 7, a, epaisseurRotor, rgbRound(d / 2, d / 2, 127 + d / 2));
     });
     im.setFillColor(0xF0F0F0);
     im.circle(x, y, 5, 0xF0F0F0);
@@ -204,7 +217,7 @@ void AjustH508(DrawingSurface& im, double x, double y)
 }
 
 // Kind 21: flat blue body with a knob at one end.
-void AjustVertical(DrawingSurface& im, double x, double y, int R)
+void TraceImageAjustVertical(DrawingSurface& im, double x, double y, int R, float* pasDegrade)
 {
     if (R < OrientLeft || R > OrientDown)
         return;
@@ -213,7 +226,9 @@ void AjustVertical(DrawingSurface& im, double x, double y, int R)
     const double sens = R == OrientLeft || R == OrientUp ? 1 : -1;
     const double px = enX ? x + 10 * sens : x, py = enX ? y : y + 10 * sens;
     float v = 0;
-    stripsDown(im, x - a, x + a, y - b, y + b - 1, v, ShadeRule{127, float(127 / (2 * b))}, BleuAjustable);
+    const float pas = float(127 / (2 * b));
+    NoterPasDegrade(pasDegrade, pas);
+    stripsDown(im, x - a, x + a, y - b, y + b - 1, v, ShadeRule{127, pas}, BleuAjustable);
     im.setFillStyle(kFillSolid);
     im.setFillColor(0xC0C0C0);
     im.circle(px, py, 3, 0xC0C0C0);
@@ -225,7 +240,8 @@ void AjustVertical(DrawingSurface& im, double x, double y, int R)
 }
 
 // Kind 22: white ceramic body, black bars, yellow pads and a shaded dial.
-void AjustCeramique(DrawingSurface& im, const Program& p, double x, double y, int R)
+void TraceImageAjustCeramique(DrawingSurface& im, const Program& p, double x, double y, int R,
+                              double distance, double pasAngle, float* pasDegrade)
 {
     if (R < OrientLeft || R > OrientDown)
         return;
@@ -243,21 +259,21 @@ void AjustCeramique(DrawingSurface& im, const Program& p, double x, double y, in
         im.filledBox(x1, y1, x2, y2, col);
     };
     double dx, dy;
-    pt(-25, 0, dx, dy);
+    pt(-distance, 0, dx, dy);
     im.setFillStyle(kFillSolid);
     im.setFillColor(kWhite);
     im.circle(dx, dy, 15, kWhite);
-    boite(-25, -15, 5, 15, kWhite);
-    boite(0, -12, -25, -6, kBlack);
-    boite(0, 12, -25, 6, kBlack);
+    boite(-distance, -15, 5, 15, kWhite);
+    boite(0, -12, -distance, -6, kBlack);
+    boite(0, 12, -distance, 6, kBlack);
     im.setFillColor(rgbRound(250, 250, 0));
     for (const double c : {-9.0, 9.0}) {
         double cx, cy;
         pt(0, c, cx, cy);
         im.circle(cx, cy, 3, p.colours.CouleurCuivre);
     }
-    const double pas = R == OrientRight ? 0.015 : 0.02;
-    BalayageRetour(-kDemiPiImage, kDemiPiImage, pas, 200, [&](double a, float sv) {
+    NoterPasDegrade(pasDegrade, 1);
+    BalayageRetour(-kDemiPiImage, kDemiPiImage, pasAngle, 200, [&](double a, float sv) {
         const double v = sv;
         const VbColor col = rgbRound(250 - v, 250 - v, 240 - v);
         if (enX)
@@ -277,12 +293,14 @@ void AjustCeramique(DrawingSurface& im, const Program& p, double x, double y, in
 }
 
 // Kind 23: a round dome with an inner disc and a slot.
-void AjustH254(DrawingSurface& im, double x, double y, int R)
+void TraceImageAjustH254(DrawingSurface& im, double x, double y, int R, float* pasDegrade)
 {
+    NoterPasDegrade(pasDegrade, 1);
     BalayageRetour(-kDemiPiImage, kDemiPiImage, 0.01, 239, [&](double a, float sv) {
         const double v = sv;
         CordeH(im, x, y, 9, a, 0, rgbRound(240 - v, 240 - v / 2, 240 - v / 2));
     });
+    NoterPasDegrade(pasDegrade, 1);
     BalayageRetour(-kDemiPiImage, kDemiPiImage, 0.02, 200,
                    [&](double a, float sv) { CordeV(im, x, y, 6, a, grey(250 - double(sv))); });
     if (R == OrientLeft || R == OrientRight)
@@ -290,8 +308,6 @@ void AjustH254(DrawingSurface& im, double x, double y, int R)
     else
         im.filledBox(x + 1, y - 3, x - 1, y + 3, 0x303030);
 }
-
-}  // namespace
 
 void TraceBoitierRond(DrawingSurface& im, double x, double y, int R, const ImageBoitierRond& b,
                       float* pasDegrade)
@@ -453,15 +469,16 @@ void TraceImageTrans(DrawingSurface& image1, const Board& board, Program& p)
         else if (K >= 7 && K <= 10)
             LED(image1, x, y, K);
         else if (K == 20)
-            AjustH508(image1, x, y);
+            TraceImageAjustH508(image1, x, y, 0, nullptr);
         else if (K == 21)
-            AjustVertical(image1, x, y, R);
-        else if (K == 22)
-            AjustCeramique(image1, p, x, y, R);
+            TraceImageAjustVertical(image1, x, y, R, nullptr);
+        else if (K == 22)  // the screen's dial: 25 points out, finer facing right
+            TraceImageAjustCeramique(image1, p, x, y, R, 25, R == OrientRight ? 0.015 : 0.02,
+                                     nullptr);
         else if (K == 23)
-            AjustH254(image1, x, y, R);
+            TraceImageAjustH254(image1, x, y, R, nullptr);
         else if (K >= 25 && K <= 30)
-            Bouton(image1, x, y, R, K);
+            TraceImageBouton(image1, x, y, R, K, nullptr);
         else if (K == 12 || K == 14)
             TraceImageTransSOT23(image1, p, x, y, R, K, t.face);
         else if (K == 13)

@@ -74,7 +74,13 @@ void TraceImageBoitierNoir(DrawingSurface& image1, Program& p, int32_t Xn, int32
 void TraceImagePont(DrawingSurface& image1, Program& p, int32_t Xn, int32_t Yn, int32_t Xnf,
                     int32_t Ynf)
 {
-    CorpsGris(image1, p, 128, 4, Xn, Yn, Xnf, Ynf, grey(160), grey(32));
+    TraceImagePontPas(image1, p, 4, Xn, Yn, Xnf, Ynf);
+}
+
+void TraceImagePontPas(DrawingSurface& image1, Program& p, float pas, int32_t Xn, int32_t Yn,
+                       int32_t Xnf, int32_t Ynf)
+{
+    CorpsGris(image1, p, 128, pas, Xn, Yn, Xnf, Ynf, grey(160), grey(32));
 }
 
 void TraceImageFusible(DrawingSurface& image1, Program& p, int32_t Xn0, int32_t Yn0, int32_t Xnf0,

@@ -1,5 +1,7 @@
 #include <initializer_list>
 
+#include "footprints/orientation.h"
+#include "footprints/pin_positions.h"
 #include "program/program.h"
 #include "view3d/shading.h"
 #include "view3d/view3d.h"
@@ -18,12 +20,9 @@ struct CadreSubD {
 
     void point(double dx, double dy, double& px, double& py) const
     {
-        switch (R) {
-        case OrientDown: px = x - dy; py = y + dx; break;
-        case OrientLeft: px = x - dx; py = y - dy; break;
-        case OrientUp: px = x + dy; py = y - dx; break;
-        default: px = x + dx; py = y + dy; break;
-        }
+        const BoardXY b = OrientedFrame(R, x, y)(dx, dy);
+        px = b.x;
+        py = b.y;
     }
 
     void boite(DrawingSurface& im, double dx1, double dy1, double dx2, double dy2, VbColor c) const
@@ -85,14 +84,18 @@ void IsolantEtBroches(DrawingSurface& im, const Program& p, const CadreSubD& f, 
     f.boite(im, -25, 30, -10, -10, kBlack);
     f.boite(im, L + 20, 30, L + 5, -10, kBlack);
     Lignes(im, p, f, L, false);
-    forStep<double>(0, M / 2.0, 1, [&](double k) {
-        f.boite(im, 11 * k - 1, 20, 11 * k + 1, 0, gris);
-        f.boite(im, 11 * k - 0.25, 20, 11 * k + 0.25, 0, kWhite);
-    });
-    forStep<double>(1, M / 2.0, 1, [&](double k) {
-        f.boite(im, 11 * k - 5, 10, 11 * k - 7, 20, gris);
-        f.boite(im, 11 * k - 5.75, 10, 11 * k - 6.25, 20, kWhite);
-    });
+    // Each pin runs from its pad (row 1 at 0 across, row 2 at 10) to the
+    // insulator at 20, a white core down its middle.
+    for (const PinPad& pin : SubDPins(OrientRight, M, 0, 0)) {
+        const double c = pin.centre.x;
+        if (pin.row == 0) {
+            f.boite(im, c - 1, 20, c + 1, 0, gris);
+            f.boite(im, c - 0.25, 20, c + 0.25, 0, kWhite);
+        } else {
+            f.boite(im, c + 1, 10, c - 1, 20, gris);
+            f.boite(im, c + 0.25, 10, c - 0.25, 20, kWhite);
+        }
+    }
     Lignes(im, p, f, L, true);
 }
 
@@ -140,7 +143,7 @@ void TraceImageUneSubD(DrawingSurface& image1, Program& p, int R, int M, double 
 {
     const CadreSubD f{R, Xn, Yn};
     const bool valide = f.R >= OrientLeft && f.R <= OrientDown;
-    const double L = 11.0 * M / 2;
+    const double L = SubDLength(M);
     image1.setFillStyle(kFillTransparent);
     image1.setDrawWidth(1);
     if (valide)

@@ -46,6 +46,10 @@ void TraceImageBoitierNoir(DrawingSurface& image1, Program& p, int32_t Xn, int32
                            int32_t Ynf);
 void TraceImagePont(DrawingSurface& image1, Program& p, int32_t Xn, int32_t Yn, int32_t Xnf,
                     int32_t Ynf);
+// The bridge rectifier's body darkening by `pas` a point (4 on the screen,
+// 1 on paper).
+void TraceImagePontPas(DrawingSurface& image1, Program& p, float pas, int32_t Xn, int32_t Yn,
+                       int32_t Xnf, int32_t Ynf);
 void TraceImageFusible(DrawingSurface& image1, Program& p, int32_t Xn, int32_t Yn, int32_t Xnf,
                        int32_t Ynf);
 // Connector strip at the pitch PasConnecteur: a screw terminal block (20

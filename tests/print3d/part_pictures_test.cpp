@@ -152,14 +152,12 @@ TEST_F(PartPictures, ANinePinDSubHasItsInsulatorAndFixingHoles)
     EXPECT_EQ(trous, (std::vector<std::pair<double, double>>{{80, 105}, {164.5, 105}}));
 }
 
-TEST_F(PartPictures, BridgeFuseAndScrewHeadPrintTheScreenPictures)
+TEST_F(PartPictures, FuseAndScrewHeadPrintTheScreenPictures)
 {
     struct Cas {
         std::function<void(PrintContext&)> imprime;
         std::function<void(DrawingSurface&, Program&)> trace;
     } cas[] = {
-        {[&](PrintContext& pc) { ImprimeImagePont(pc, 10, 10, 50, 50, F(), 0, 0); },
-         [](DrawingSurface& s, Program& q) { TraceImagePont(s, q, 10, 10, 50, 50); }},
         {[&](PrintContext& pc) { ImprimeImageFusible(pc, 0, 0, 80, 20, F(), 0, 0); },
          [](DrawingSurface& s, Program& q) { TraceImageFusible(s, q, 0, 0, 80, 20); }},
         {[&](PrintContext& pc) { ImprimeImageFusible(pc, 0, 0, 20, 80, F(), 0, 0); },
