@@ -63,24 +63,6 @@ protected:
     }
 };
 
-void ExpectSameOps(const DisplayList& a, const DisplayList& b)
-{
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(a[i].kind, b[i].kind);
-        EXPECT_EQ(a[i].x1, b[i].x1);
-        EXPECT_EQ(a[i].y1, b[i].y1);
-        EXPECT_EQ(a[i].x2, b[i].x2);
-        EXPECT_EQ(a[i].y2, b[i].y2);
-        EXPECT_EQ(a[i].r, b[i].r);
-        EXPECT_EQ(a[i].color, b[i].color);
-        EXPECT_EQ(a[i].state.drawWidth, b[i].state.drawWidth);
-        EXPECT_EQ(a[i].state.fillStyle, b[i].state.fillStyle);
-        EXPECT_EQ(a[i].state.fillColor, b[i].state.fillColor);
-    }
-}
-
 // ---- Conventions --------------------------------------------------------------------------------
 
 TEST_F(PrintedDiscreteParts, ShadeStepsRoundHalvesToEvenAndSweepsCountTheirChords)

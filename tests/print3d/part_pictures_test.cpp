@@ -13,29 +13,6 @@ using namespace pelkor::test;
 
 namespace {
 
-bool Figure(const DrawOp& op)
-{
-    switch (op.kind) {
-    case DrawOp::Kind::Line:
-    case DrawOp::Kind::Box:
-    case DrawOp::Kind::FilledBox:
-    case DrawOp::Kind::Circle:
-    case DrawOp::Kind::Arc:
-    case DrawOp::Kind::PSet: return true;
-    default: return false;
-    }
-}
-
-// The figures of a display list in order, in board points.
-std::vector<DrawOp> Figures(const DisplayList& ops)
-{
-    std::vector<DrawOp> out;
-    for (const DrawOp& op : ops)
-        if (Figure(op))
-            out.push_back(op);
-    return out;
-}
-
 class PartPictures : public Print3DFixture {
 protected:
     IcPart ci(int16_t pins, int16_t R, int16_t function = 0, int16_t smd = 0, int16_t face = 0)
@@ -66,17 +43,7 @@ protected:
     void jumeaux(const std::vector<DrawOp>& imprime, const std::vector<DrawOp>& vu)
     {
         ASSERT_FALSE(vu.empty());
-        ASSERT_EQ(imprime.size(), vu.size());
-        for (size_t i = 0; i < vu.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(imprime[i].kind, vu[i].kind);
-            EXPECT_DOUBLE_EQ(imprime[i].x1, vu[i].x1);
-            EXPECT_DOUBLE_EQ(imprime[i].y1, vu[i].y1);
-            EXPECT_DOUBLE_EQ(imprime[i].x2, vu[i].x2);
-            EXPECT_DOUBLE_EQ(imprime[i].y2, vu[i].y2);
-            EXPECT_DOUBLE_EQ(imprime[i].r, vu[i].r);
-            EXPECT_EQ(imprime[i].color, vu[i].color);
-        }
+        ExpectSameOps(imprime, vu, false);
     }
 };
 

@@ -2,6 +2,8 @@
 // the page mapping the job hands over, and readers of the page it prints.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +12,51 @@
 #include "view3d/shading.h"
 
 namespace pelkor::test {
+
+// The drawn figures of a display list (not the state changes), in order.
+inline bool EstFigure(const DrawOp& op)
+{
+    switch (op.kind) {
+    case DrawOp::Kind::Line:
+    case DrawOp::Kind::Box:
+    case DrawOp::Kind::FilledBox:
+    case DrawOp::Kind::Circle:
+    case DrawOp::Kind::Arc:
+    case DrawOp::Kind::PSet: return true;
+    default: return false;
+    }
+}
+
+inline std::vector<DrawOp> Figures(const DisplayList& ops)
+{
+    std::vector<DrawOp> out;
+    for (const DrawOp& op : ops)
+        if (EstFigure(op))
+            out.push_back(op);
+    return out;
+}
+
+// Two op sequences draw the same figures; with `etat`, in the same printer
+// state (pen, fill style, fill colour) as well.
+inline void ExpectSameOps(const std::vector<DrawOp>& a, const std::vector<DrawOp>& b, bool etat = true)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[i].kind, b[i].kind);
+        EXPECT_DOUBLE_EQ(a[i].x1, b[i].x1);
+        EXPECT_DOUBLE_EQ(a[i].y1, b[i].y1);
+        EXPECT_DOUBLE_EQ(a[i].x2, b[i].x2);
+        EXPECT_DOUBLE_EQ(a[i].y2, b[i].y2);
+        EXPECT_DOUBLE_EQ(a[i].r, b[i].r);
+        EXPECT_EQ(a[i].color, b[i].color);
+        if (etat) {
+            EXPECT_EQ(a[i].state.drawWidth, b[i].state.drawWidth);
+            EXPECT_EQ(a[i].state.fillStyle, b[i].state.fillStyle);
+            EXPECT_EQ(a[i].state.fillColor, b[i].state.fillColor);
+        }
+    }
+}
 
 class Print3DFixture : public PrintFixture {
 protected:

@@ -34,12 +34,6 @@ Rect Rectangle(const DrawOp& op)
             std::max(op.y1, op.y2)};
 }
 
-bool Figure(const DrawOp& op)
-{
-    return op.kind == DrawOp::Kind::Line || op.kind == DrawOp::Kind::Box ||
-           op.kind == DrawOp::Kind::FilledBox || op.kind == DrawOp::Kind::Circle;
-}
-
 class Smd3D : public Print3DFixture {
 protected:
     Smd3D() { pc = std::make_unique<PrintContext>(placementNeutre()); }
@@ -47,12 +41,7 @@ protected:
     // Every figure of the page, in order.
     std::vector<DrawOp> figures() const
     {
-        std::vector<DrawOp> out;
-        if (!recorder->pages().empty())
-            for (const DrawOp& op : recorder->pages()[0])
-                if (Figure(op))
-                    out.push_back(op);
-        return out;
+        return recorder->pages().empty() ? std::vector<DrawOp>{} : Figures(recorder->pages()[0]);
     }
     std::vector<DrawOp> cercles() const { return ops(DrawOp::Kind::Circle); }
     // A fresh page for the next picture.
