@@ -47,7 +47,8 @@ void replayOnto(Picture& target, const DrawOp& op, QPoint offset)
         target.textOut(op.px - offset.x(), op.py - offset.y(), op.font, op.text);
         break;
     case DrawOp::Kind::Blit:
-        target.blitImage(op.px - offset.x(), op.py - offset.y(), op.source, op.blitOp);
+        if (op.source)
+            target.blitImage(op.px - offset.x(), op.py - offset.y(), *op.source, op.blitOp);
         break;
     case DrawOp::Kind::NewPage:
         break;

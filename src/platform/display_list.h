@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace pelkor {
@@ -35,11 +37,14 @@ struct DrawOp {
     int px = 0, py = 0;
     LogicalFont font;
     QString text;
-    // Blit: destination rectangle (normalised), op, the source pixels copied.
+    // Blit: destination rectangle (normalised), op, the source pixels copied
+    // (held only by blits: an empty QImage still costs a paint device).
     int width = 0, height = 0;
     BlitOp blitOp = BlitOp::SrcCopy;
-    QImage source;
+    std::optional<QImage> source;
 };
+// Pages and recordings grow by moving their ops, never by copying them.
+static_assert(std::is_nothrow_move_constructible_v<DrawOp>);
 
 using DisplayList = std::vector<DrawOp>;
 

@@ -70,7 +70,8 @@ raster::BlitKind blitKind(BlitOp op)
 } // namespace
 
 Picture::Picture(int width, int height, VbColor backColor)
-    : background_(blankImage(width, height, backColor)), screen_(background_.copy()),
+    // The screen layer shares the blank pixels until its first drawing.
+    : background_(blankImage(width, height, backColor)), screen_(background_),
       backColor_(backColor)
 {
     map_ = ScaleMap{0, 0, double(background_.width()), double(background_.height()), 1, 1};

@@ -125,7 +125,8 @@ public:
             fonts::drawText(p_, op.px, op.py, op.font, op.color, op.text);
             break;
         case DrawOp::Kind::Blit:
-            p_.drawImage(QPoint(op.px, op.py), op.source);
+            if (op.source)
+                p_.drawImage(QPoint(op.px, op.py), *op.source);
             break;
         case DrawOp::Kind::Cls:
         case DrawOp::Kind::NewPage:
@@ -381,10 +382,19 @@ void PageImageOutput::setOrientation(int orientation)
     orientation_ = orientation == 2 ? 2 : 1;
 }
 
+// A white page drawn in its persistent layer, so the screen layer keeps
+// sharing the blank pixels instead of copying a whole page.
+std::unique_ptr<Picture> PageImageOutput::blankPage() const
+{
+    auto page = std::make_unique<Picture>(pagePixels().width(), pagePixels().height(), kWhite);
+    page->setPersistent(true);
+    return page;
+}
+
 void PageImageOutput::begin()
 {
     pages_.clear();
-    current_ = std::make_unique<Picture>(pagePixels().width(), pagePixels().height(), kWhite);
+    current_ = blankPage();
 }
 
 void PageImageOutput::draw(const DrawOp& op, const DisplayList&)
@@ -396,7 +406,8 @@ void PageImageOutput::draw(const DrawOp& op, const DisplayList&)
 QImage PageImageOutput::finishedPage() const
 {
     const QImage& page = current_->drawingLayer();
-    return mirrored_ ? page.mirrored(true, false) : page.copy();
+    // The page's picture is dropped next, so the image shares its pixels.
+    return mirrored_ ? page.mirrored(true, false) : page;
 }
 
 void PageImageOutput::newPage()
@@ -404,7 +415,7 @@ void PageImageOutput::newPage()
     if (!current_)
         return;
     pages_.push_back(finishedPage());
-    current_ = std::make_unique<Picture>(pagePixels().width(), pagePixels().height(), kWhite);
+    current_ = blankPage();
 }
 
 void PageImageOutput::end()
@@ -539,7 +550,7 @@ void Printer::ensureStarted()
 DrawOp& Printer::prepare(DrawOp::Kind kind)
 {
     ensureStarted();
-    DrawOp& op = pageOps_.emplace_back();
+    DrawOp& op = output_->readsPageSoFar() ? pageOps_.emplace_back() : (scratch_ = DrawOp{});
     op.kind = kind;
     op.state = state_;
     op.map = map_;

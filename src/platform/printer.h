@@ -35,6 +35,9 @@ public:
     virtual int orientation() const = 0;
     virtual void begin() = 0; // throws PrinterError
     virtual void draw(const DrawOp& op, const DisplayList& pageSoFar) = 0;
+    // Whether draw() reads pageSoFar; the printer keeps a page's ops only
+    // for an output that does.
+    virtual bool readsPageSoFar() const { return false; }
     virtual void newPage() = 0;
     virtual void end() = 0; // throws PrinterError
     // Drops the document under way: nothing of it is delivered. Never throws.
@@ -69,6 +72,7 @@ public:
     int orientation() const override;
     void begin() override;
     void draw(const DrawOp& op, const DisplayList& pageSoFar) override;
+    bool readsPageSoFar() const override { return true; }
     void newPage() override;
     void end() override;
     // Cancels the job; a PDF file is removed.
@@ -105,6 +109,7 @@ public:
     const std::vector<QImage>& pages() const { return pages_; }
 
 private:
+    std::unique_ptr<Picture> blankPage() const;
     QImage finishedPage() const;
 
     QSize size_;
@@ -197,7 +202,6 @@ public:
                   BlitOp op) override;
 
     PageOutput& output() { return *output_; }
-    const DisplayList& currentPage() const { return pageOps_; }
 
 protected:
     DrawOp& beginOp(DrawOp::Kind kind) override { return prepare(kind); }
@@ -209,7 +213,8 @@ private:
     void ensureStarted();
 
     std::unique_ptr<PageOutput> output_;
-    DisplayList pageOps_;
+    DisplayList pageOps_;  // the page so far, for an output that reads it
+    DrawOp scratch_;       // the op under way otherwise
     bool started_ = false;
     int page_ = 1;
     int quality_ = 0;
