@@ -8,6 +8,7 @@
 #include "program/program.h"
 #include "view3d/round_led.h"
 #include "view3d/discrete_pictures.h"
+#include "view3d/picture_frame.h"
 #include "view3d/shading.h"
 #include "view3d/smd_parts.h"
 #include "view3d/trimmers_buttons.h"
@@ -113,31 +114,6 @@ void TraceImageBouton(DrawingSurface& im, double x, double y, int R, int K, floa
 }
 
 namespace {
-
-// Offsets of a picture facing left (37), turned a quarter turn clockwise
-// about the anchor for each following orientation.
-struct CadreTourne {
-    int R;
-    double x, y;
-
-    void point(double dx, double dy, double& px, double& py) const
-    {
-        switch (R) {
-        case OrientUp: px = x - dy; py = y + dx; break;
-        case OrientRight: px = x - dx; py = y - dy; break;
-        case OrientDown: px = x + dy; py = y - dx; break;
-        default: px = x + dx; py = y + dy; break;
-        }
-    }
-
-    void boite(DrawingSurface& im, double dx1, double dy1, double dx2, double dy2, VbColor c) const
-    {
-        double x1, y1, x2, y2;
-        point(dx1, dy1, x1, y1);
-        point(dx2, dy2, x2, y2);
-        im.filledBox(x1, y1, x2, y2, c);
-    }
-};
 
 // Flat TO220 (kind 6) on the screen, its leads drawn from dy -10 facing left.
 void TO220Couche(DrawingSurface& im, Program& p, double x, double y, int R)
@@ -348,7 +324,7 @@ void TraceTO220Debout(DrawingSurface& im, double x, double y, int R, int K, doub
 {
     if (R < OrientLeft || R > OrientDown)
         return;
-    const CadreTourne f{R, x, y};
+    const CadreImage f = CadreImage::FaceAGauche(R, x, y);
     if (K == 11) {
         f.boite(im, 5, -1, 15, 1, grey(240));
         f.boite(im, 5, -11, 15, -9, grey(240));
@@ -370,7 +346,7 @@ void TraceTO220Couche(DrawingSurface& im, double x, double y, int R, const Image
     im.setFillColor(0x808080);
     if (R < OrientLeft || R > OrientDown)
         return;
-    const CadreTourne f{R, x, y};
+    const CadreImage f = CadreImage::FaceAGauche(R, x, y);
     const double fils[3] = {t.premierFil, 0, -t.premierFil};
     for (const double d : fils)
         f.boite(im, -10, d - 1, 0, d + 1, grey(240));

@@ -3,6 +3,7 @@
 #include "footprints/orientation.h"
 #include "footprints/pin_positions.h"
 #include "program/program.h"
+#include "view3d/picture_frame.h"
 #include "view3d/shading.h"
 #include "view3d/view3d.h"
 
@@ -12,44 +13,15 @@ namespace {
 
 constexpr VbColor kTrou = 0x808080;
 
-// The connector's frame: offsets (dx, dy) of the picture facing right,
-// turned about pin 1 for the other orientations.
-struct CadreSubD {
-    int R;
-    double x, y;
-
-    void point(double dx, double dy, double& px, double& py) const
-    {
-        const BoardXY b = OrientedFrame(R, x, y)(dx, dy);
-        px = b.x;
-        py = b.y;
-    }
-
-    void boite(DrawingSurface& im, double dx1, double dy1, double dx2, double dy2, VbColor c) const
-    {
-        double x1, y1, x2, y2;
-        point(dx1, dy1, x1, y1);
-        point(dx2, dy2, x2, y2);
-        im.filledBox(x1, y1, x2, y2, c);
-    }
-
-    void cercle(DrawingSurface& im, double dx, double dy, double r, VbColor c) const
-    {
-        double cx, cy;
-        point(dx, dy, cx, cy);
-        im.circle(cx, cy, r, c);
-    }
-};
-
 struct Segment {
     double x1, y1, x2, y2;
 };
 
 // The grey lines on the insulator faces that look up or left on the screen,
 // before and after the pins; they do not turn with the connector.
-void Lignes(DrawingSurface& im, const Program& p, const CadreSubD& f, double L, bool apres)
+void Lignes(DrawingSurface& im, const Program& p, const CadreImage& f, double L, bool apres)
 {
-    const double x = f.x, y = f.y;
+    const double x = f.x(), y = f.y();
     std::initializer_list<Segment> avant39 = {{x - 10, y + 15, x + L + 5, y + 15}};
     std::initializer_list<Segment> apres39 = {{x + L + 5, y - 10, x + L + 20, y - 10},
                                               {x + L + 5, y - 10, x + L + 5, y + 15},
@@ -66,7 +38,7 @@ void Lignes(DrawingSurface& im, const Program& p, const CadreSubD& f, double L, 
                                               {x - 10, y + 10, x - 10, y + 25}};
     std::initializer_list<Segment> aucune = {};
     std::initializer_list<Segment> lignes = aucune;
-    switch (f.R) {
+    switch (f.R()) {
     case OrientRight: lignes = apres ? apres39 : avant39; break;
     case OrientDown: lignes = apres ? apres40 : aucune; break;
     case OrientLeft: lignes = apres ? apres37 : aucune; break;
@@ -77,7 +49,7 @@ void Lignes(DrawingSurface& im, const Program& p, const CadreSubD& f, double L, 
         im.line(s.x1, s.y1, s.x2, s.y2, p.colours.CouleurGris);
 }
 
-void IsolantEtBroches(DrawingSurface& im, const Program& p, const CadreSubD& f, int M, double L)
+void IsolantEtBroches(DrawingSurface& im, const Program& p, const CadreImage& f, int M, double L)
 {
     const VbColor gris = p.colours.CouleurGris;
     f.boite(im, -25, 30, L + 20, 15, kBlack);
@@ -100,7 +72,7 @@ void IsolantEtBroches(DrawingSurface& im, const Program& p, const CadreSubD& f, 
 }
 
 // The shell's gradient runs in screen order whatever the orientation.
-void DegradeCoque(DrawingSurface& im, Program& p, const CadreSubD& f, double L)
+void DegradeCoque(DrawingSurface& im, Program& p, const CadreImage& f, double L)
 {
     float v = 0;
     p.view.PasDegrade = 4;
@@ -109,8 +81,8 @@ void DegradeCoque(DrawingSurface& im, Program& p, const CadreSubD& f, double L)
         const double d = s;
         return rgbRound(240 - d / 2, 240 - d / 2, 128 - d);
     };
-    const double x = f.x, y = f.y;
-    switch (f.R) {
+    const double x = f.x(), y = f.y();
+    switch (f.R()) {
     case OrientRight: stripsDown(im, x - 6, x + L, y + 20, y + 50, v, regle, couleur); break;
     case OrientDown: stripsAcross(im, y - 6, y + L, x - 50, x - 20, 1, v, regle, couleur); break;
     case OrientLeft: stripsDown(im, x + 6, x - L, y - 50, y - 20, v, regle, couleur); break;
@@ -119,13 +91,13 @@ void DegradeCoque(DrawingSurface& im, Program& p, const CadreSubD& f, double L)
     }
 }
 
-void CoqueEtCollerette(DrawingSurface& im, Program& p, const CadreSubD& f, double L)
+void CoqueEtCollerette(DrawingSurface& im, Program& p, const CadreImage& f, double L)
 {
     DegradeCoque(im, p, f, L);
-    if (f.R < OrientLeft || f.R > OrientDown)
+    if (f.R() < OrientLeft || f.R() > OrientDown)
         return;
     const VbColor bronze = rgbRound(180, 180, 40), clair = rgbRound(255, 255, 128);
-    const bool inverse = f.R == OrientDown || f.R == OrientUp;
+    const bool inverse = f.R() == OrientDown || f.R() == OrientUp;
     f.boite(im, -6, 50, L, 49, inverse ? clair : bronze);
     f.boite(im, -6, 49, L, 48, inverse ? bronze : clair);
     f.boite(im, -6, 19, L, 20, rgbRound(140, 140, 20));
@@ -141,8 +113,9 @@ void CoqueEtCollerette(DrawingSurface& im, Program& p, const CadreSubD& f, doubl
 
 void TraceImageUneSubD(DrawingSurface& image1, Program& p, int R, int M, double Xn, double Yn)
 {
-    const CadreSubD f{R, Xn, Yn};
-    const bool valide = f.R >= OrientLeft && f.R <= OrientDown;
+    // Offsets of the picture facing right, turned about pin 1.
+    const CadreImage f = CadreImage::FaceADroite(R, Xn, Yn);
+    const bool valide = f.R() >= OrientLeft && f.R() <= OrientDown;
     const double L = SubDLength(M);
     image1.setFillStyle(kFillTransparent);
     image1.setDrawWidth(1);
