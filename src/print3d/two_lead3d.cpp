@@ -11,6 +11,7 @@
 #include "print3d/print3d.h"
 #include "program/program.h"
 #include "view3d/shading.h"
+#include "view3d/smd_block.h"
 
 namespace pelkor {
 
@@ -108,29 +109,13 @@ void CorpsAxial(Printer& pr, Program& p, const Axe& a, const TwoLeadPart& c,
 // A surface-mounted part: W strips one point apart across its full width.
 void CorpsCms(Printer& pr, Program& p, const Axe& a, const TwoLeadPart& c)
 {
-    const double W = c.bodyWidth, L = c.bodyLength, A = a.travers();
-    p.view.PasDegrade = float(Int(200 / W));
-    const float pas = p.view.PasDegrade;
-    const bool clair = c.sizeIndex >= 7;
-    float v = 0;
-    forStep<double>(A - W / 2, A + (W - 1) / 2, 1, [&](double k) {
-        const double s = v;
-        a.bande(pr, k, 0, L, rgbRound(200 - (clair ? s / 2 : s), 200 - s, 200 - s));
-        a.bande(pr, k, 0, 2, grey(255 - s / 2));
-        a.bande(pr, k, L, L - 2, grey(255 - s / 2));
-        if (k < A - W / 2 + 1) {
-            if (v > 0)
-                v = v - 2 * pas;
-        } else if (v < 150) {
-            v = v + 2 * pas;
-        }
-        if (k > A + W / 2 - 2) {
-            if (v < 200)
-                v = v + pas;
-            if (v > 200)
-                v = 200;
-        }
-    });
+    const double L = c.bodyLength;
+    BlocCmsOmbre(a.travers(), c.bodyWidth, 1, c.sizeIndex >= 7, p.view.PasDegrade,
+                 [&](double k, VbColor corps, VbColor bout) {
+                     a.bande(pr, k, 0, L, corps);
+                     a.bande(pr, k, 0, 2, bout);
+                     a.bande(pr, k, L, L - 2, bout);
+                 });
 }
 
 // Two discs around the body's middle, the inner one a quarter smaller.

@@ -4,6 +4,7 @@
 #include "program/program.h"
 #include "view3d/colour_bands.h"
 #include "view3d/shading.h"
+#include "view3d/smd_block.h"
 #include "view3d/view3d.h"
 
 namespace pelkor {
@@ -138,29 +139,12 @@ void Cylindre(DrawingSurface& im, const Program& p, const Cadre& f, int K, int W
 // The SMD block, one screen pixel row at a time.
 void BlocCms(DrawingSurface& im, Program& p, const Cadre& f, int K, int W, double L)
 {
-    p.view.PasDegrade = float(Int(200.0 / W));
-    const float pas = p.view.PasDegrade;
-    const double c0 = f.c0();
-    const bool brun = K >= kTaille1210;
-    float v = 0;
-    forStep<double>(c0 - W / 2.0, c0 + (W - 1) / 2.0, 1 / p.view.Zoom, [&](double c) {
-        const double vb = v, vr = brun ? vb / 2 : vb;
-        f.rangee(im, 0, L, c, rgbRound(200 - vr, 200 - vb, 200 - vb));
-        f.rangee(im, 0, 2, c, grey(255 - vb / 2));
-        f.rangee(im, L - 2, L, c, grey(255 - vb / 2));
-        if (c < c0 - W / 2.0 + 1) {
-            if (v > 0)
-                v = v - 2 * pas;
-        } else if (v < 150) {
-            v = v + 2 * pas;
-        }
-        if (c > c0 + W / 2.0 - 2) {
-            if (v < 200)
-                v = v + pas;
-            if (v > 200)
-                v = 200;
-        }
-    });
+    BlocCmsOmbre(f.c0(), W, 1 / p.view.Zoom, K >= kTaille1210, p.view.PasDegrade,
+                 [&](double c, VbColor corps, VbColor bout) {
+                     f.rangee(im, 0, L, c, corps);
+                     f.rangee(im, 0, 2, c, bout);
+                     f.rangee(im, L - 2, L, c, bout);
+                 });
 }
 
 // The radial can seen from above: an outer ring and an inner disc, each a
