@@ -106,8 +106,9 @@ TEST_F(PrintDialog, ModeOptionsAreOptionButtons)
         EXPECT_TRUE(option(c.option)->isChecked()) << c.option;
         EXPECT_EQ(mode(), c.mode) << c.option;
         for (const Case& other : cases) {
-            if (&other != &c)
-                EXPECT_FALSE(option(other.option)->isChecked()) << c.option << " with " << other.option;
+            if (&other == &c)
+                continue;
+            EXPECT_FALSE(option(other.option)->isChecked()) << c.option << " with " << other.option;
         }
     }
     // "Circuit" still clears them all.
