@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
@@ -314,6 +315,11 @@ void QtPrinterOutput::begin()
                                                                     : printer_->outputFileName();
         throw PrinterError(QStringLiteral("Cannot print to %1").arg(name));
     }
+    // A printer's paint engine outlives its documents and keeps the pen,
+    // brush and transformation the last one left (a white pen, a mirror);
+    // a new document hands it the painter's fresh state in full.
+    if (QPaintEngine* engine = impl_->painter.paintEngine())
+        engine->setDirty(QPaintEngine::AllDirty);
     impl_->painter.setRenderHint(QPainter::Antialiasing, false);
     impl_->painter.setRenderHint(QPainter::TextAntialiasing, false);
     if (mirrored_) {

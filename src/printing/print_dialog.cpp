@@ -1,5 +1,6 @@
 #include "printing/print_dialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -220,15 +221,17 @@ void Impression::build()
 
     auto* frame3D5 = Named(new QGroupBox(QStringLiteral("Options"), this), "Frame3D5");
     auto* modes = new QVBoxLayout(frame3D5);
+    // One group: a click selects an option and never clears the selected one.
+    modes_ = new QButtonGroup(this);
+    modes_->setExclusive(true);
     const std::pair<int, const char*> captions[] = {
         {3, "Vernis épargne"}, {4, "Plan de perçage"}, {5, "Plan de perçage"},
         {1, "Face cuivre et plan de masse"}, {2, "Face composants et plan de masse"}, {6, "Image 3D"}};
     for (const auto& [n, caption] : captions) {
         auto* option = new QRadioButton(QString::fromUtf8(caption), frame3D5);
         option->setObjectName(QStringLiteral("Option%1").arg(n));
-        // The six options exclude each other, and "Circuit" clears them all.
-        option->setAutoExclusive(false);
         options_[n] = option;
+        modes_->addButton(option, n);
         modes->addWidget(option);
     }
     root->addWidget(frame3D5, 2, 2);
@@ -419,13 +422,22 @@ void Impression::enableFaces(bool on)
     faceComposants_->setEnabled(on);
 }
 
+void Impression::deselectionne(QRadioButton* option)
+{
+    // An exclusive group keeps its selected option: only the interlocks
+    // clear it, with the group opened for that moment.
+    modes_->setExclusive(false);
+    option->setChecked(false);
+    modes_->setExclusive(true);
+}
+
 void Impression::circuitToggled(bool on)
 {
     if (on) {
         listeComp_->setChecked(false);
         enableFaces(true);
         for (int n = 1; n <= 6; ++n)
-            options_[n]->setChecked(false);
+            deselectionne(options_[n]);
     } else {
         enableFaces(false);
     }
@@ -440,7 +452,7 @@ void Impression::serigraphToggled(bool on)
     mirroir_->setChecked(false);
     listeComp_->setChecked(false);
     // No silkscreen over the pseudo-3D page.
-    options_[6]->setChecked(false);
+    deselectionne(options_[6]);
 }
 
 void Impression::listeCompToggled(bool on)
@@ -472,9 +484,6 @@ void Impression::mirroirToggled(bool on)
 
 void Impression::optionSelected(QRadioButton* option)
 {
-    for (int n = 1; n <= 6; ++n)
-        if (options_[n] != option)
-            options_[n]->setChecked(false);
     circuit_->setChecked(false);
     listeComp_->setChecked(false);
     if (option == options_[1] || option == options_[2])

@@ -20,6 +20,7 @@
 #include "program/print_state.h"
 #include "program/view_links.h"
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -95,6 +96,7 @@ private:
     void listeCompToggled(bool on);
     void mirroirToggled(bool on);
     void optionSelected(QRadioButton* option);
+    void deselectionne(QRadioButton* option);
     void enableFaces(bool on);
     void orientationFromPrinter();
 
@@ -127,6 +129,7 @@ private:
     QCheckBox* faceComposants_ = nullptr;
     // Print-mode options Option1 .. Option6, by number.
     std::array<QRadioButton*, 7> options_{};
+    QButtonGroup* modes_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* annul_ = nullptr;
 };

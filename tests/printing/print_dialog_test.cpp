@@ -89,6 +89,35 @@ TEST_F(PrintDialog, ComponentListAndMirrorInterlocks)
     EXPECT_TRUE(box("Circuit")->isChecked());
 }
 
+TEST_F(PrintDialog, ModeOptionsAreOptionButtons)
+{
+    struct Case {
+        const char* option;
+        int mode;
+    };
+    const Case cases[] = {{"Option3", 4}, {"Option4", 5}, {"Option5", 6},
+                          {"Option1", 7}, {"Option2", 8}, {"Option6", 20}};
+    for (const Case& c : cases) {
+        option(c.option)->click();
+        EXPECT_EQ(mode(), c.mode) << c.option;
+        // The next showing, and a click on the option already selected.
+        dialog->activate();
+        option(c.option)->click();
+        EXPECT_TRUE(option(c.option)->isChecked()) << c.option;
+        EXPECT_EQ(mode(), c.mode) << c.option;
+        for (const Case& other : cases) {
+            if (&other == &c)
+                continue;
+            EXPECT_FALSE(option(other.option)->isChecked()) << c.option << " with " << other.option;
+        }
+    }
+    // "Circuit" still clears them all.
+    box("Circuit")->click();
+    for (const Case& c : cases)
+        EXPECT_FALSE(option(c.option)->isChecked()) << c.option;
+    EXPECT_EQ(mode(), 0);  // "Image 3D" unticked both faces
+}
+
 TEST_F(PrintDialog, ScaleFromTheBarAndFromTyping)
 {
     bar("DefilementH1")->setBarValue(11);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "pdf_ink.h"
 #include "print_fixture.h"
 #include "printing/print_job.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace pelkor;
 using namespace pelkor::test;
@@ -18,6 +22,24 @@ protected:
         PrintContext pc = context();
         return ImpressionProtegee(pc, [&] { ImprimeCircuit(pc); });
     }
+
+    // One printer on PDF files for a run of prints, each into a file of its own.
+    void usePdf()
+    {
+        auto out = QtPrinterOutput::pdfFile(QString(), kDpi);
+        pdf = out.get();
+        printer = std::make_unique<Printer>(std::move(out));
+    }
+    QString nextPdf()
+    {
+        const QString path = pdfFolder.filePath(QStringLiteral("print%1.pdf").arg(++pdfCount));
+        pdf->printer().setOutputFileName(path);
+        return path;
+    }
+
+    QtPrinterOutput* pdf = nullptr;
+    QTemporaryDir pdfFolder;
+    int pdfCount = 0;
 };
 
 TEST_F(PrintJob, HalfScaleAtZeroOffsetsPutsTheExtentsBoxInThePageCorner)
@@ -58,6 +80,68 @@ TEST_F(PrintJob, MirrorPrintsThePageAsThePreviewShowsIt)
     EXPECT_EQ(pixel(1199 - px(100) - 3, py(185)), kBlack);
     EXPECT_EQ(pixel(px(100) + 3, py(185)), kWhite);
     EXPECT_EQ(pixel(1199 - px(e.XMin), py(e.YMin) + 30), kBlack);  // the extents box
+}
+
+TEST_F(PrintJob, EveryPdfPrintIsMirroredExactlyWhenMirrorIsTicked)
+{
+    add(board.TabRect, board.NbRect, Rectangle{0, 0, 200, 200, 0, RectBoardEdge});
+    add(board.TabPistes, board.NbPistes, Track{20, 100, 180, 100, 2, 0});
+    usePdf();
+    struct Step {
+        bool mirror;
+        int orientation;
+    };
+    const Step steps[] = {{false, 1}, {true, 1}, {false, 1}, {false, 2}, {true, 2}, {false, 2}, {false, 1}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& step = steps[i];
+        printer->setOrientation(step.orientation);
+        const QString path = nextPdf();
+        prepare(1);
+        p.print.Miroir = step.mirror;
+        ASSERT_TRUE(print()) << i;
+        const std::vector<PdfPageInk> pages = ReadPdfInk(path);
+        ASSERT_EQ(pages.size(), 1u) << i;
+        // The board, 2 inches wide, lies at the page's left edge, or at its
+        // right edge when mirrored.
+        const PdfPageInk& ink = pages[0];
+        ASSERT_LT(ink.minX, ink.maxX) << i;
+        if (step.mirror)
+            EXPECT_GT(ink.minX, ink.pageWidth / 2) << "print " << i << " should be mirrored";
+        else
+            EXPECT_LT(ink.maxX, ink.pageWidth / 2) << "print " << i << " should not be mirrored";
+    }
+}
+
+TEST_F(PrintJob, ComponentListAfterABoardPrintShowsItsTextsInBlack)
+{
+    add(board.TabPistes, board.NbPistes, Track{0, 0, 100, 0, 2, 0});
+    // The board print ends with this pad's white hole.
+    add(board.TabPastRondes, board.NbPastRondes, RoundPad{50, 50, 5, 0});
+    for (const char* text : {"R1", "10k"}) {
+        BoardText t;
+        t.text = text;
+        add(board.TabTextes, board.NbTextes, t);
+    }
+    usePdf();
+    PrintCommandLinks links;
+    links.imprimante = [this] { return printer.get(); };
+    for (const bool liste : {false, true}) {
+        const QString path = nextPdf();
+        links.montreDialogue = [&] {
+            prepare(1);
+            p.print.ListeComposants = liste;
+        };
+        ASSERT_TRUE(Imprimer_Click(board, p, links)) << liste;
+        if (!liste)
+            continue;
+        const std::vector<PdfPageInk> pages = ReadPdfInk(path);
+        ASSERT_EQ(pages.size(), 1u);
+        // The heading first, then "page 1", the column titles and the rows.
+        const std::vector<VbColor>& colours = pages[0].textColours;
+        ASSERT_FALSE(colours.empty());
+        EXPECT_EQ(colours.front(), kBlack) << "the heading";
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), kBlack), std::ssize(colours));
+    }
 }
 
 TEST_F(PrintJob, PagesByMode)
