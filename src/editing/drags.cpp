@@ -668,17 +668,8 @@ void EtireComposant(Board& b, Program& p, Picture& image1, int16_t kind, double 
         TraceFantomePiece(image1, p, kind, false);
         return;
     }
-    // The pad of a pin that moved follows it at once.
-    auto pose = [&](int32_t pad, int32_t px, int32_t py) {
-        if (pad >= 1 && pad < b.NbPastRondes) {
-            b.TabPastRondes[size_t(pad)].x = px;
-            b.TabPastRondes[size_t(pad)].y = py;
-        }
-    };
-    if (effet.broche1)
-        pose(e.PastRondeComp1, v.XEdition, v.YEdition);
-    if (effet.broche2 || effet.broche1)
-        pose(e.PastRondeComp2, p.placement.XClic, p.placement.YClic);
+    // The pads stay until the write-back, which puts them on the pins only
+    // when it takes the new shape.
     TraceFantomePiece(image1, p, kind, false);
     // Surface-mounted sizes never reach here: their length is not fixed.
     EtireAttaches(b, p, image1, false);
