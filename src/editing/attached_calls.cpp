@@ -1,7 +1,9 @@
 #include "editing/attached_calls.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "document/board.h"
 #include "editing/attached/attached_ends.h"
@@ -146,7 +148,97 @@ TurnStep PasDeTour(const Program& p)
     return {Ancre(p), p.edit.OrientationAvant, p.edit.OrientationEdit};
 }
 
+// What a drag of the edited element carries: the ends listed for it (the
+// tracks linked to a track's ends) and a connector outline's own pads.
+struct Porte {
+    const AttachedList* liaisons = nullptr;
+    const AttachedList* pistes = nullptr;
+    const std::vector<int32_t>* pastilles = nullptr;
+};
+
+Porte PorteParGlissement(const Board& b, const Program& p)
+{
+    const AttachedState& s = p.attached;
+    const int16_t kind = p.viewLinks.TypeEdition;
+    if (kind == K::Piste)
+        return {nullptr, &s.ListePistesLiees, nullptr};
+    if (kind != K::Rectangle) {
+        const Famille f = FamilleDe(s, kind);
+        return {f.liaisons, f.pistes, nullptr};
+    }
+    // Other rectangles carry nothing: the pad lists are another element's.
+    if (!IsConnectorOutline(GenreRect(b, p)))
+        return {};
+    return {&s.ListeLiaisonsPast, &s.ListePistesPast, &s.PastillesConnecteur};
+}
+
+template <class Ends>
+void RetientBouts(const Board& b, const AttachedList* list, std::vector<PlaceAvantGlissement>& places)
+{
+    places.clear();
+    if (!list)
+        return;
+    for (const AttachedEnd& e : *list) {
+        if (!Ends::Live(b, e.index))
+            continue;
+        const Point32 at = Ends::Get(b, e);
+        places.push_back({e.index, e.end, at.x, at.y});
+    }
+}
+
+// Every listed end goes back to its remembered place, through the one
+// pattern of the movers: the item is drawn off, changed and drawn on.
+template <class Ends>
+void RemetBouts(AttachedDrawing& d, Board& b, const AttachedList* list,
+                const std::vector<PlaceAvantGlissement>& places)
+{
+    if (!list)
+        return;
+    attached::FollowEnds<Ends>(d, b, *list, [&](const AttachedEnd& e, Point32) -> std::optional<attached::NewEnd> {
+        const auto it = std::find_if(places.begin(), places.end(), [&](const PlaceAvantGlissement& pl) {
+            return pl.index == e.index && (pl.end != 0) == (e.end != 0);
+        });
+        if (it == places.end())
+            return std::nullopt;
+        return attached::NewEnd{it->x, it->y};
+    });
+}
+
 }  // namespace
+
+void RetientAvantGlissement(const Board& b, Program& p)
+{
+    AttachedState& s = p.attached;
+    const Porte porte = PorteParGlissement(b, p);
+    RetientBouts<attached::ConnectionEnds>(b, porte.liaisons, s.LiaisonsAvantGlissement);
+    RetientBouts<attached::TrackEnds>(b, porte.pistes, s.PistesAvantGlissement);
+    s.PastillesAvantGlissement.clear();
+    if (!porte.pastilles)
+        return;
+    for (int32_t i : *porte.pastilles)
+        if (i >= 1 && i < b.NbPastRondes && size_t(i) < b.TabPastRondes.size())
+            s.PastillesAvantGlissement.push_back({i, 0, b.TabPastRondes[size_t(i)].x, b.TabPastRondes[size_t(i)].y});
+}
+
+void RemetAvantGlissement(Board& b, Program& p, Picture& image1)
+{
+    const AttachedState& s = p.attached;
+    const Porte porte = PorteParGlissement(b, p);
+    const int mode = image1.drawMode();
+    image1.setDrawMode(DrawModes::NotXorPen);
+    PictureAttachedDrawing d(image1, p);
+    d.SetPenWidthOne();
+    RemetBouts<attached::ConnectionEnds>(d, b, porte.liaisons, s.LiaisonsAvantGlissement);
+    RemetBouts<attached::TrackEnds>(d, b, porte.pistes, s.PistesAvantGlissement);
+    d.SetPenWidthOne();
+    image1.setDrawMode(mode);
+    for (const PlaceAvantGlissement& pl : s.PastillesAvantGlissement) {
+        if (pl.index < b.NbPastRondes && size_t(pl.index) < b.TabPastRondes.size()) {
+            b.TabPastRondes[size_t(pl.index)].x = pl.x;
+            b.TabPastRondes[size_t(pl.index)].y = pl.y;
+        }
+    }
+}
 
 bool AccepteDeplacement(const Board& b, const Program& p, int16_t kind, bool pistes)
 {

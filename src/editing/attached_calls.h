@@ -71,6 +71,17 @@ bool TourneRectangle(Board& b, Program& p, Picture& image1);
 // connections on them. False, with nothing moved, when one cannot.
 bool DeplaceConnecteur(Board& b, Program& p, Picture& image1, const RectangleReel& avant);
 
+// The press that may start a drag: remembers where the ends listed for the
+// edited element (the linked tracks of a track) and a connector outline's
+// own pads lie.
+void RetientAvantGlissement(const Board& b, Program& p);
+
+// A write-back that refused the dragged shape: those ends and pads go back
+// where the press found them, so the tables hold the element and what it
+// carries as they were. Each item is drawn off its dragged place and on at
+// its old one (not-XOR pen); the draw mode is left as it was.
+void RemetAvantGlissement(Board& b, Program& p, Picture& image1);
+
 // Restoring a part: takes its rubber band off when it has attached
 // connections; true when it did (the caller then takes the copy pen).
 bool EffaceElastiqueAttaches(Board& b, Program& p, Picture& image1, int16_t kind);

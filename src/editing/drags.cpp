@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -547,34 +548,39 @@ void StatutPiece(Program& p, int16_t kind)
 namespace {
 
 // The pin count a resize handle gives an IC or D-sub at the grid point
-// (x, y); 0 when the handle does not act or the count would not be positive.
-int NouveauNombreBroches(const Program& p, int16_t kind, bool sil, double x, double y)
+// (x, y), the current one when the handle does not act. A count that is
+// not positive is taken like any other, so the count never depends on the
+// path of the pointer; the write-back then keeps the stored one. Nothing
+// when the count would not fit its 16-bit field.
+std::optional<int16_t> NouveauNombreBroches(const Program& p, int16_t kind, bool sil, double x, double y)
 {
     const EditState& e = p.edit;
     const ViewLinks& v = p.viewLinks;
     const int R = e.OrientationEdit;
     const bool enX = R == OrientLeft || R == OrientRight;
     const double dx = std::abs(v.XEdition - x), dy = std::abs(v.YEdition - y);
-    int n = 0;
+    int64_t n = 0;
     if (kind == K::SubD) {
-        const int m = 2 * int((enX ? dx : dy) / 11);
+        const int64_t m = 2 * int64_t((enX ? dx : dy) / 11);
         n = m < 12 ? 9 : m < 20 ? 15 : 25;
     } else if (sil) {
-        n = int((enX ? dx : dy) / 10);
+        n = int64_t((enX ? dx : dy) / 10);
     } else if (FootprintOfIc(FunctionIc, e.NbBrochesEdition) == IcFootprint::Plcc) {
         // Only the two corners of the edge across the first row act.
         const int h = e.PoigneeEdition;
         const bool agit = (R == OrientLeft && (h == 1 || h == 3)) || (R == OrientUp && (h == 2 || h == 3))
             || (R == OrientRight && (h == 2 || h == 4)) || (R == OrientDown && (h == 1 || h == 4));
         if (agit)
-            n = 8 * int((enX ? dy : dx) / 10) - 4;
+            n = 8 * int64_t((enX ? dy : dx) / 10) - 4;
         else
             n = e.NbBrochesEdition;
     } else {
         const double pas = e.CMSEdition == -1 ? 5 : 10;
-        n = 2 * int((enX ? dx : dy) / pas);
+        n = 2 * int64_t((enX ? dx : dy) / pas);
     }
-    return n > 0 && n <= INT16_MAX ? n : 0;
+    if (n < INT16_MIN || n > INT16_MAX)
+        return std::nullopt;
+    return int16_t(n);
 }
 
 }  // namespace
@@ -662,17 +668,8 @@ void EtireComposant(Board& b, Program& p, Picture& image1, int16_t kind, double 
         TraceFantomePiece(image1, p, kind, false);
         return;
     }
-    // The pad of a pin that moved follows it at once.
-    auto pose = [&](int32_t pad, int32_t px, int32_t py) {
-        if (pad >= 1 && pad < b.NbPastRondes) {
-            b.TabPastRondes[size_t(pad)].x = px;
-            b.TabPastRondes[size_t(pad)].y = py;
-        }
-    };
-    if (effet.broche1)
-        pose(e.PastRondeComp1, v.XEdition, v.YEdition);
-    if (effet.broche2 || effet.broche1)
-        pose(e.PastRondeComp2, p.placement.XClic, p.placement.YClic);
+    // The pads stay until the write-back, which puts them on the pins only
+    // when it takes the new shape.
     TraceFantomePiece(image1, p, kind, false);
     // Surface-mounted sizes never reach here: their length is not fixed.
     EtireAttaches(b, p, image1, false);
@@ -690,10 +687,9 @@ void RedimensionnePiece(Board& b, Program& p, Picture& image1, int16_t kind, dou
         return;
     image1.setDrawMode(DrawModes::NotXorPen);
     const Piece piece = LitPiece(b, p, kind);
-    const int n = NouveauNombreBroches(p, kind, piece.sil, x, y);
-    if (n > 0) {
+    if (const auto n = NouveauNombreBroches(p, kind, piece.sil, x, y)) {
         TraceFantomePiece(image1, p, kind, piece.sil);
-        (kind == K::SubD ? e.NbBrochesSubDEdition : e.NbBrochesEdition) = int16_t(n);
+        (kind == K::SubD ? e.NbBrochesSubDEdition : e.NbBrochesEdition) = *n;
         TraceFantomePiece(image1, p, kind, piece.sil);
     }
     StatutPiece(p, kind);

@@ -38,9 +38,11 @@ void TraceTexteTaille(Board& b, Program& p, BoardScreen& screen);
 // A drag step of the edited part. The move zone (handle 9): its ghost, its
 // value text and its attached ends follow the grid point. The other
 // handles set the pin count of an IC, SIL part or D-sub from the pointer's
-// distance to pin 1 (a count that would not be positive is not taken);
+// distance to pin 1 (also a count of 0 or below, which the write-back
+// refuses, keeping the stored count);
 // the handles of a through-hole two-lead part or of a capacitor move a pin
-// (its pad follows at once) or set its width; discrete parts only move.
+// or set its width (the pads go onto the pins at the write-back); discrete
+// parts only move.
 void DeplacePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);
 void RedimensionnePiece(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);
 void EtireComposant(Board& b, Program& p, Picture& image1, int16_t kind, double x, double y);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "document/board.h"
+#include "editing/attached_calls.h"
 #include "editing/connector_resize.h"
 #include "editing/deletion.h"
 #include "editing/drags.h"
@@ -106,6 +107,7 @@ void PressionEdition(Board& b, Program& p, BoardScreen& screen, double x, double
     // ends the edit.
     EffacePetitsCarres(b, p, screen, 1);
     e.OrigineGlisseCercle = {x, y};
+    RetientAvantGlissement(b, p);
 }
 
 void DeplacementEdition(Board& b, Program& p, BoardScreen& screen, int button, double x, double y)
@@ -187,7 +189,11 @@ void DeplaceElementEdite(Board& b, Program& p, BoardScreen& screen, double x, do
     DragEdition(b, p, screen, x, y);
 }
 
-void ValideElementEdite(Board& b, Program& p, BoardScreen&) { ValideEdition(b, p); }
+void ValideElementEdite(Board& b, Program& p, BoardScreen& screen)
+{
+    if (!ValideEdition(b, p))
+        RemetAvantGlissement(b, p, screen.Image1);
+}
 
 void FinEditionBarre(Board& b, Program& p, BoardScreen& screen)
 {

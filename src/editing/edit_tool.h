@@ -22,7 +22,9 @@ void RelachementEdition(Board& b, Program& p, BoardScreen& screen, double x, dou
 void ToucheEditionClavier(Board& b, Program& p, BoardScreen& screen, int keyCode);
 void EspaceEdition(Board& b, Program& p, BoardScreen& screen);
 
-// The drag step and the write-back of the edited element by its kind.
+// The drag step and the write-back of the edited element by its kind. A
+// write-back that refuses the dragged shape puts the ends and pads that the
+// drag carried back where the press found them.
 void DeplaceElementEdite(Board& b, Program& p, BoardScreen& screen, double x, double y);
 void ValideElementEdite(Board& b, Program& p, BoardScreen& screen);
 

@@ -65,6 +65,13 @@ int16_t FacePastilleCarree(const Board& b, int32_t i)
     return i >= 0 && i < b.NbPastCarrees ? b.TabPastCarrees[size_t(i)].face : int16_t(0);
 }
 
+// Parts are tested as copper elements, and on every face in the
+// silkscreen view, which hides only pads, tracks and copper areas.
+bool PieceTestee(const ViewState& v, int face)
+{
+    return Coche(v, VueAffichage::Serigraph) || FaceTestee(v, face, false);
+}
+
 void TraceBoiteTouche(Picture& im, double x1, double y1, double x2, double y2)
 {
     im.setDrawWidth(1);
@@ -121,7 +128,7 @@ void CherchePiecesAxiales(const Board& b, Program& p, double X, double Y)
         ChercheVoisinPastille(b, e, c.x, c.y, c.orientation, c.bodyLength, c.leadLength, c.sizeIndex);
         const int16_t face = c.sizeIndex > 4 ? FacePastilleCarree(b, e.PastCarreeComp1)
                                              : FacePastilleRonde(b, e.PastRondeComp1);
-        if (FaceTestee(p.view, face, false))
+        if (PieceTestee(p.view, face))
             AjouteTouche(e, K::Composant, i);
     }
     for (int32_t i = 1; i < b.NbCompR; ++i) {
@@ -130,7 +137,7 @@ void CherchePiecesAxiales(const Board& b, Program& p, double X, double Y)
         if (!boite || !boite->contient(X, Y))
             continue;
         ChercheVoisinPastille(b, e, c.x, c.y, c.orientation, c.leadSpacing, 0, c.variant);
-        if (FaceTestee(p.view, FacePastilleRonde(b, e.PastRondeComp1), false))
+        if (PieceTestee(p.view, FacePastilleRonde(b, e.PastRondeComp1)))
             AjouteTouche(e, K::CompR, i);
     }
 }
@@ -143,7 +150,7 @@ void CherchePieces(const Board& b, Program& p, Picture& image1, double X, double
     for (int32_t i = 1; i < b.NbTrans; ++i) {
         const DiscretePart& t = b.TabTrans[size_t(i)];
         const auto boite = BoiteTrans(t);
-        if (!FaceTestee(p.view, t.face, false) || !boite || !boite->contient(X, Y))
+        if (!PieceTestee(p.view, t.face) || !boite || !boite->contient(X, Y))
             continue;
         TraceBoiteTouche(image1, boite->x1, boite->y1, boite->x2, boite->y2);
         AjouteTouche(e, K::Transistor, i);
@@ -151,13 +158,13 @@ void CherchePieces(const Board& b, Program& p, Picture& image1, double X, double
     for (int32_t i = 1; i < b.NbDip; ++i) {
         const IcPart& d = b.TabDip[size_t(i)];
         const auto boite = BoiteCircuit(d);
-        if (FaceTestee(p.view, d.face, false) && boite && boite->contient(X, Y))
+        if (PieceTestee(p.view, d.face) && boite && boite->contient(X, Y))
             AjouteTouche(e, K::CircuitIntegre, i);
     }
     for (int32_t i = 1; i < b.NbSubD; ++i) {
         const SubDConnector& s = b.TabSubD[size_t(i)];
         const auto boite = BoiteSubD(s);
-        if (FaceTestee(p.view, s.face, false) && boite && boite->contient(X, Y))
+        if (PieceTestee(p.view, s.face) && boite && boite->contient(X, Y))
             AjouteTouche(e, K::SubD, i);
     }
 }

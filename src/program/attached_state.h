@@ -22,6 +22,13 @@ struct AttachedEnd {
     friend bool operator==(const AttachedEnd&, const AttachedEnd&) = default;
 };
 
+// Where an end or a pad lay when the drag in progress began.
+struct PlaceAvantGlissement {
+    int32_t index = 0;  // connection row, track or round pad
+    int16_t end = 0;    // the end's code (0 or 2); 0 for a pad
+    int32_t x = 0, y = 0;
+};
+
 // Entries are numbered from 1; Nb() is the next free number, so an empty
 // list has Nb() == 1 and entries 1 .. Nb() - 1 are live, in the order they
 // were collected. The list grows as needed: it has no upper limit.
@@ -64,6 +71,12 @@ struct AttachedState {
     AttachedList ListeLiaisonsTrans, ListePistesTrans;
     // Ends of the other tracks on the grabbed end or ends of the edited track.
     AttachedList ListePistesLiees;
+
+    // What the drag in progress carries besides the edited element (its
+    // listed ends, a connector outline's own pads) as it lay at the press:
+    // a write-back that refuses the dragged shape puts it back.
+    std::vector<PlaceAvantGlissement> LiaisonsAvantGlissement, PistesAvantGlissement;
+    std::vector<PlaceAvantGlissement> PastillesAvantGlissement;
 
     // The rubber band of the edited part: its far end (the centre of its
     // square) and the start of its line as last drawn. Meaningful only while

@@ -2,6 +2,10 @@
 // the edit tool: moved, turned, stretched, written back at the release.
 #include "edit_fixture.h"
 
+#include <functional>
+#include <string>
+
+#include "document/board_file.h"
 #include "editing/attached/attached_types.h"
 #include "editing/edit_tool.h"
 #include "footprints/pin_positions.h"
@@ -120,6 +124,54 @@ TEST_F(AttachedFollowTest, AStretchedTwoLeadPartTakesTheEndsOnItsMovingPin)
     EXPECT_EQ(Debut(b.TabLiaisons[2]), (Point32{200, 100}));
     EXPECT_EQ(Debut(b.TabPistes[1]), (Point32{200, 100}));
     EXPECT_EQ(b.TabPastRondes[2].x, 200);
+}
+
+TEST_F(AttachedFollowTest, ARefusedWriteBackLeavesPadsTracksAndConnectionsAsBeforeTheDrag)
+{
+    // Pads on (-150, 0) and (-100, 0), a connection and a track from
+    // (-150, 0); each drag ends in a shape the write-back refuses.
+    struct Cas {
+        const char* nom;
+        int16_t kind;
+        std::function<void()> pose;
+        double px, py, tx, ty;  // the handle grabbed and where it goes
+    };
+    const Cas cas[] = {
+        {"two-lead part, pin 1 past pin 2", K::Composant,
+         [&] { Resistance(-150, 0, OrientRight, 40, 10); }, -150, 0, -90, 0},
+        {"capacitor, pin 1 past pin 2", K::CompR,
+         [&] {
+             RadialPart c;
+             c.x = -150;
+             c.leadSpacing = 50;
+             c.bodyDiameter = 5;
+             c.orientation = OrientRight;
+             AppendRecord(b.TabCompR, b.NbCompR, c);
+         },
+         -155, 0, -90, 0},
+        {"track, end onto its other end", K::Piste,
+         [&] {
+             Piste(-150, 0, -100, 0);
+             Piste(-100, 0, -100, 40);  // linked to the dragged end
+         },
+         -100, 0, -150, 0},
+    };
+    p.view.PasGrille = 5;
+    for (const Cas& c : cas) {
+        b = Board();
+        Click(110, 110);  // nothing there: no edit
+        c.pose();
+        Pastille(-150, 0, 3);
+        Pastille(-100, 0, 3);
+        Liaison(-150, 0, -180, 30);
+        Piste(-150, 0, -180, -30);
+        Click(-125, 0);
+        ASSERT_EQ(p.viewLinks.TypeEdition, c.kind) << c.nom;
+        const std::string avant = BoardFileText(b, BoardSettings{});
+        Glisse(c.px, c.py, c.tx, c.ty);
+        // What a save would write is what it wrote before the drag.
+        EXPECT_EQ(BoardFileText(b, BoardSettings{}), avant) << c.nom;
+    }
 }
 
 TEST_F(AttachedFollowTest, AConnectorOutlineCarriesItsPadsAndTheirEnds)

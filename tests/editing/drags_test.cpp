@@ -1,5 +1,9 @@
 #include "edit_fixture.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "editing/edit_tool.h"
 #include "placement/pointer_input.h"
 #include "platform/vb_numerics.h"
@@ -259,6 +263,79 @@ TEST_F(DragTest, PinCountsFollowTheHandle)
     Move(-34, 70);  // dx 66: 2 x Int(66 / 11) = 12 gives 15 pins
     Release(-34, 70);
     EXPECT_EQ(b.TabSubD[1].pins, 15);
+}
+
+TEST_F(DragTest, APinCountDraggedToNothingKeepsTheCountFromBeforeTheDrag)
+{
+    // Grid 5, each part at (-100, -100) pointing right. A first drag of
+    // corner 2 stores a count; a second one through a smaller count to a
+    // count that is not positive shows that count and stores nothing.
+    struct Cas {
+        const char* nom;
+        std::function<void()> pose;
+        PointEdition corps;                  // a press on its body
+        std::vector<PointEdition> premier;   // first drag of corner 2
+        int16_t stocke;
+        std::vector<PointEdition> second;    // second drag of corner 2
+        int16_t pendant;                     // the count while the second drag ends
+    };
+    auto ic = [&](int16_t pins, int16_t function) {
+        return [=, this] {
+            IcPart d;
+            d.x = -100;
+            d.y = -100;
+            d.pins = pins;
+            d.function = function;
+            d.orientation = OrientRight;
+            d.rowSpacing = 30;
+            AppendRecord(b.TabDip, b.NbDip, d);
+        };
+    };
+    const Cas cas[] = {
+        {"DIL", ic(16, FunctionIc), {-90, -110}, {{-25, -95}}, 14, {{-88, -95}, {-95, -95}}, 0},
+        {"SIL", ic(4, FunctionSil), {-90, -100}, {{-25, -100}}, 7, {{-88, -100}, {-95, -100}}, 0},
+        // Corner 2 of a PLCC counts its distance across the first row.
+        {"PLCC", ic(44, FunctionIc), {-90, -90}, {{-40, -30}}, 52, {{-40, -40}, {-40, -95}}, -4},
+        {"D-sub",
+         [&] {
+             SubDConnector s;
+             s.x = -100;
+             s.y = -100;
+             s.pins = 9;
+             s.orientation = OrientRight;
+             s.padRadius = 4;
+             AppendRecord(b.TabSubD, b.NbSubD, s);
+         },
+         {-90, -90}, {{10, -70}}, 25, {{-70, -70}, {-95, -70}}, 9},
+    };
+    auto coin2 = [&](const std::vector<PointEdition>& chemin) {
+        const RectangleReel f = p.viewLinks.CadreEdition;
+        Hover(f.x2, f.y2);
+        ASSERT_EQ(p.edit.PoigneeEdition, CodesPoignee::Coin2);
+        Press(f.x2, f.y2);
+        for (const PointEdition& pt : chemin)
+            Move(pt.x, pt.y);
+        Release(chemin.back().x, chemin.back().y);
+    };
+    auto stockees = [&] { return b.NbDip > 1 ? b.TabDip[1].pins : b.TabSubD[1].pins; };
+    for (const Cas& c : cas) {
+        b = Board();
+        p.view.PasGrille = 5;
+        Hover(110, 110);
+        Press(110, 110);  // nothing there: no edit
+        Release(110, 110);
+        c.pose();
+        Hover(c.corps.x, c.corps.y);
+        Press(c.corps.x, c.corps.y);
+        Release(c.corps.x, c.corps.y);
+        ASSERT_GT(p.viewLinks.IndexEdition, 0) << c.nom;
+        coin2(c.premier);
+        EXPECT_EQ(stockees(), c.stocke) << c.nom;
+        coin2(c.second);
+        EXPECT_EQ(p.edit.NbBrochesCadre, c.pendant) << c.nom;
+        EXPECT_EQ(p.placement.StatusBar1[1], "Nombre de broches= " + std::to_string(c.pendant)) << c.nom;
+        EXPECT_EQ(stockees(), c.pendant > 0 ? c.pendant : c.stocke) << c.nom;
+    }
 }
 
 TEST_F(DragTest, StretchingATwoLeadPartMovesAPinOrSetsTheWidth)

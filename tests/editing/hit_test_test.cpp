@@ -2,6 +2,8 @@
 
 #include "editing/hit_test.h"
 
+#include <functional>
+
 namespace pelkor::test {
 namespace {
 
@@ -66,6 +68,77 @@ TEST_F(HitTest, SilkscreenViewHidesCopperFromTheTool)
     EXPECT_EQ(Presse(0.5, 0.5), (Hits{{K::Ligne, 1}, {K::Cercle, 1}}));
     Vue(VueAffichage::FCuiComp);
     EXPECT_EQ(Presse(0.5, 0.5).size(), 6u);
+}
+
+TEST_F(HitTest, SilkscreenViewStillSelectsPartsOfEveryFace)
+{
+    // Each part covers (10, 1), over a pad, a track and a copper area.
+    struct Cas {
+        const char* nom;
+        int kind;
+        std::function<void(Board&, int16_t face)> pose;
+    };
+    const Cas cas[] = {
+        {"two-lead part", K::Composant,
+         [](Board& b, int16_t face) {
+             TwoLeadPart c;
+             c.bodyLength = 40;
+             c.leadLength = 5;
+             c.bodyWidth = 5;
+             c.orientation = OrientRight;
+             AppendRecord(b.TabComp, b.NbComp, c);
+             // The pad on pin 1 gives the part its face.
+             AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{0, 0, 3, face});
+         }},
+        {"capacitor", K::CompR,
+         [](Board& b, int16_t face) {
+             RadialPart c;
+             c.leadSpacing = 20;
+             c.bodyDiameter = 4;
+             c.orientation = OrientRight;
+             AppendRecord(b.TabCompR, b.NbCompR, c);
+             AppendRecord(b.TabPastRondes, b.NbPastRondes, RoundPad{0, 0, 3, face});
+         }},
+        {"discrete part", K::Transistor,
+         [](Board& b, int16_t face) {
+             DiscretePart t;
+             t.kind = 5;
+             t.face = face;
+             t.orientation = OrientRight;
+             AppendRecord(b.TabTrans, b.NbTrans, t);
+         }},
+        {"IC", K::CircuitIntegre,
+         [](Board& b, int16_t face) {
+             IcPart d;
+             d.pins = 16;
+             d.face = face;
+             d.orientation = OrientRight;
+             d.rowSpacing = 30;
+             AppendRecord(b.TabDip, b.NbDip, d);
+         }},
+        {"D-sub", K::SubD,
+         [](Board& b, int16_t face) {
+             SubDConnector s;
+             s.pins = 9;
+             s.face = face;
+             s.orientation = OrientRight;
+             AppendRecord(b.TabSubD, b.NbSubD, s);
+         }},
+    };
+    for (const Cas& c : cas) {
+        for (int16_t face : {0, 1, 2}) {
+            b = Board();
+            c.pose(b, face);
+            Pastille(10, 0, 3);
+            Piste(0, 1, 20, 1);
+            AppendRecord(b.TabSurfRect, b.NbSurfRect, CopperRect{0, -5, 20, 5, 0});
+            Vue(VueAffichage::FCuiComp);
+            const Hits deuxFaces = Presse(10, 1);
+            ASSERT_EQ(deuxFaces.size(), 4u) << c.nom << " face " << face;
+            Vue(VueAffichage::Serigraph);
+            EXPECT_EQ(Presse(10, 1), (Hits{{c.kind, 1}})) << c.nom << " face " << face;
+        }
+    }
 }
 
 TEST_F(HitTest, FaceRulesWithOnlyTheComponentFaceShown)
