@@ -1,5 +1,7 @@
 #include "uninstall/setup_log.h"
 
+#include "files/file_reading.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +77,23 @@ void removeOne(const QString& path, RemovalReport& report)
         report.failed.append(path + QStringLiteral(": ") + file.errorString());
 }
 
+// The log is read as the editor reads its files: only a regular file, opened
+// without blocking, so that a FIFO or a device in its place cannot hang st6unst.
+QByteArray readSetupLog(const QString& logPath, QString* error)
+{
+    if (QFileInfo(logPath).size() > kLargestSetupLog) {
+        *error = QStringLiteral("The file \"%1\" is too large to be a setup log.").arg(logPath);
+        return {};
+    }
+    try {
+        const std::string bytes = pelkor::ReadFileBytes(QFile::encodeName(logPath).toStdString());
+        return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    } catch (const pelkor::FileError& e) {
+        *error = QFile::decodeName(e.what());
+        return {};
+    }
+}
+
 } // namespace
 
 ParsedSetupLog parseSetupLog(const QByteArray& text)
@@ -111,16 +130,10 @@ ParsedSetupLog parseSetupLog(const QByteArray& text)
 RemovalPlan planRemoval(const QString& logPath)
 {
     RemovalPlan plan;
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        plan.error = QStringLiteral("The setup log \"%1\" cannot be read: %2.").arg(logPath, file.errorString());
+    const QByteArray text = readSetupLog(logPath, &plan.error);
+    if (!plan.error.isEmpty())
         return plan;
-    }
-    if (file.size() > kLargestSetupLog) {
-        plan.error = QStringLiteral("The file \"%1\" is too large to be a setup log.").arg(logPath);
-        return plan;
-    }
-    const ParsedSetupLog log = parseSetupLog(file.readAll());
+    const ParsedSetupLog log = parseSetupLog(text);
     if (!log.error.isEmpty()) {
         plan.error = QStringLiteral("The file \"%1\" is not a usable setup log: %2.").arg(logPath, log.error);
         return plan;

@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace uninstall;
 using namespace uninstall_test;
 
@@ -231,6 +238,41 @@ TEST_F(InstallationTest, UninstallerAsksNothingAndRemovesNothingOnBadInput)
         EXPECT_TRUE(QFileInfo::exists(installed("Pelkor")));
         EXPECT_TRUE(QFileInfo::exists(outsideFile()));
     }
+}
+
+namespace {
+
+// Lets a reader stuck opening or reading the FIFO go on: a writer that comes
+// and goes gives it an end of file.
+template <class Result>
+void releaseFifoReader(const QString& fifo, std::future<Result>& reader)
+{
+    using namespace std::chrono_literals;
+    while (reader.wait_for(50ms) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+} // namespace
+
+TEST_F(InstallationTest, ASetupLogThatIsAFifoIsRefusedAtOnce)
+{
+    install({"Pelkor"});
+    ASSERT_EQ(::mkfifo(QFile::encodeName(logPath()).constData(), 0600), 0);
+
+    RecordedDialogs dialogs;
+    auto run = std::async(std::launch::async, [&] { return runSetupUninstaller({"-n", logPath()}, dialogs.dialogs()); });
+    if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "st6unst waits on the FIFO";
+        releaseFifoReader(logPath(), run);
+    }
+
+    EXPECT_EQ(run.get(), kFailed);
+    EXPECT_EQ(dialogs.failed, QStringList{"Cannot read file: " + logPath()});
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(installed("Pelkor")));
 }
 
 namespace {
