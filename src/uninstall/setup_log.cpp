@@ -94,6 +94,13 @@ QByteArray readSetupLog(const QString& logPath, QString* error)
     }
 }
 
+ParsedSetupLog refusedLog(const QString& why)
+{
+    ParsedSetupLog log;
+    log.error = why;
+    return log;
+}
+
 } // namespace
 
 ParsedSetupLog parseSetupLog(const QByteArray& text)
@@ -108,20 +115,18 @@ ParsedSetupLog parseSetupLog(const QByteArray& text)
         if (line.endsWith('\r'))
             line.chop(1);
         const int number = int(i + 1);
+        // A name in another encoding would be misread and its file left behind.
+        if (!line.isValidUtf8())
+            return refusedLog(QStringLiteral("line %1 is not UTF-8 text").arg(number));
         if (number == 1) {
-            if (line != kSetupLogSignature) {
-                log.error = QStringLiteral("it does not start with \"%1\"").arg(kSetupLogSignature);
-                return log;
-            }
+            if (line != kSetupLogSignature)
+                return refusedLog(QStringLiteral("it does not start with \"%1\"").arg(kSetupLogSignature));
             continue;
         }
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        if (!line.startsWith(kSetupLogFileKey)) {
-            log.files.clear();
-            log.error = QStringLiteral("line %1 is not understood: %2").arg(number).arg(QString::fromUtf8(line));
-            return log;
-        }
+        if (!line.startsWith(kSetupLogFileKey))
+            return refusedLog(QStringLiteral("line %1 is not understood: %2").arg(number).arg(QString::fromUtf8(line)));
         log.files.append({number, QString::fromUtf8(line.mid(keyLength))});
     }
     return log;

@@ -16,6 +16,8 @@
 //   the line is the name as it stands, blanks included.
 // - Any other line refuses the whole log: a log that is not understood must
 //   not decide what gets deleted.
+// - So does a line that is not valid UTF-8: a name in another encoding would
+//   be misread and its file left behind.
 //
 // The log is written at install time by cmake/InstallLog.cmake.
 

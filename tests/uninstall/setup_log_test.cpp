@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <future>
 
 #include <fcntl.h>
@@ -41,6 +42,11 @@ TEST(ParseSetupLog, AcceptsOnlySignedLogsOfFileLines)
         {"no signature", "File=Pelkor\n", {}, false},
         {"other version", "ST6UNST-LOG 2\nFile=Pelkor\n", {}, false},
         {"unknown line", "ST6UNST-LOG 1\nFile=Pelkor\nDelete=/etc\n", {}, false},
+        {"UTF-8 name", "ST6UNST-LOG 1\nFile=donn\xc3\xa9" "es.txt\n", {"donn\u00e9es.txt"}, true},
+        {"Latin-1 name", "ST6UNST-LOG 1\nFile=Pelkor\nFile=donn\xe9" "es.txt\n", {}, false},
+        {"Latin-1 comment", "ST6UNST-LOG 1\n# donn\xe9" "es\nFile=Pelkor\n", {}, false},
+        {"overlong '/'", "ST6UNST-LOG 1\nFile=..\xc0\xaf" "etc\n", {}, false},
+        {"cut sequence", "ST6UNST-LOG 1\nFile=donn\xc3\n", {}, false},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +220,12 @@ TEST_F(InstallationTest, UninstallerAsksNothingAndRemovesNothingOnBadInput)
     install({"Pelkor"});
     writeLog({"Pelkor", "../outside/keep.txt"});
     ASSERT_TRUE(writeFile(installed("notalog.txt"), "Pelkor\n"));
+    // A log written in Latin-1, with the file it means present.
+    const QByteArray latinName = QFile::encodeName(install_.path()) + "/donn\xe9" "es.txt";
+    std::FILE* latinFile = std::fopen(latinName.constData(), "w");
+    ASSERT_NE(latinFile, nullptr);
+    std::fclose(latinFile);
+    ASSERT_TRUE(writeFile(installed("latin1.log"), "ST6UNST-LOG 1\nFile=Pelkor\nFile=donn\xe9" "es.txt\n"));
     struct BadRun {
         QStringList arguments;
         int exitCode;
@@ -228,6 +240,7 @@ TEST_F(InstallationTest, UninstallerAsksNothingAndRemovesNothingOnBadInput)
         {{"-n", installed("notalog.txt")}, kFailed},
         {{"-n", install_.path()}, kFailed},
         {{"-n", logPath()}, kFailed},  // names a file outside
+        {{"-n", installed("latin1.log")}, kFailed},
     };
     for (const BadRun& run : runs) {
         SCOPED_TRACE(run.arguments.join(' ').toStdString());
@@ -237,6 +250,7 @@ TEST_F(InstallationTest, UninstallerAsksNothingAndRemovesNothingOnBadInput)
         EXPECT_TRUE(dialogs.questions.isEmpty());
         EXPECT_TRUE(QFileInfo::exists(installed("Pelkor")));
         EXPECT_TRUE(QFileInfo::exists(outsideFile()));
+        EXPECT_EQ(::access(latinName.constData(), F_OK), 0);
     }
 }
 
