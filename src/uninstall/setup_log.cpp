@@ -7,7 +7,13 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
 #include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace uninstall {
 
@@ -18,10 +24,16 @@ namespace {
 constexpr qint64 kLargestSetupLog = 4 * 1024 * 1024;
 
 const QString kOutsideInstallFolder = QStringLiteral("lies outside the install folder");
+const QString kOutsideThroughALink = kOutsideInstallFolder + QStringLiteral(" through a link");
+
+QString withTrailingSlash(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
 
 bool isBelow(const QString& folder, const QString& path)
 {
-    const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    const QString base = withTrailingSlash(folder);
     return path.size() > base.size() && path.startsWith(base);
 }
 
@@ -50,7 +62,7 @@ QString resolveEntry(const QString& folder, const QString& entry, QString* reaso
             return {};
         }
         if (realParent != folder && !isBelow(folder, realParent)) {
-            *reason = kOutsideInstallFolder + QStringLiteral(" through a link");
+            *reason = kOutsideThroughALink;
             return {};
         }
         target = QDir(realParent).filePath(named.fileName());
@@ -63,18 +75,55 @@ QString resolveEntry(const QString& folder, const QString& entry, QString* reaso
     return target;
 }
 
-void removeOne(const QString& path, RemovalReport& report)
+QString systemReason(int error)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink() && !info.exists()) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why one step towards a planned file could not be taken: a link in its
+// place means the path no longer leads where it was checked to lead.
+void noteUnreachable(int folder, const QByteArray& name, int error, const QString& path, RemovalReport& report)
+{
+    struct stat info {};
+    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+        report.failed.append(path + QStringLiteral(": ") + kOutsideThroughALink);
+    else if (error == ENOENT || error == ENOTDIR)
         report.missing.append(path);
+    else
+        report.failed.append(path + QStringLiteral(": ") + systemReason(error));
+}
+
+// Removes one planned file at the moment of removal, reaching it from the
+// install folder one folder at a time without following any link: the plan
+// was checked before the question, and a folder swapped for a link since
+// then must not lead the removal out of the install folder. A link in the
+// file's own place is removed as a link.
+void removeOne(const QString& installFolder, const QString& path, RemovalReport& report)
+{
+    if (!isBelow(installFolder, path)) {
+        report.failed.append(path + QStringLiteral(": ") + kOutsideInstallFolder);
         return;
     }
-    QFile file(path);
-    if (file.remove())
+    QList<QByteArray> steps = QFile::encodeName(path.mid(withTrailingSlash(installFolder).size())).split('/');
+    steps.prepend(QFile::encodeName(installFolder));
+    const QByteArray name = steps.takeLast();
+    pelkor::Descriptor folder;
+    int at = AT_FDCWD;
+    for (const QByteArray& step : steps) {
+        pelkor::Descriptor next(::openat(at, step.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) {
+            noteUnreachable(at, step, errno, path, report);
+            return;
+        }
+        folder = std::move(next);
+        at = folder.get();
+    }
+    if (::unlinkat(at, name.constData(), 0) == 0)
         report.removed.append(path);
+    else if (errno == ENOENT)
+        report.missing.append(path);
     else
-        report.failed.append(path + QStringLiteral(": ") + file.errorString());
+        report.failed.append(path + QStringLiteral(": ") + systemReason(errno));
 }
 
 // The log is read as the editor reads its files: only a regular file, opened
@@ -171,10 +220,10 @@ RemovalReport removeLoggedFiles(const RemovalPlan& plan)
         if (path == plan.logFile)
             logListed = true;
         else
-            removeOne(path, report);
+            removeOne(plan.installFolder, path, report);
     }
     if (logListed && report.failed.isEmpty())
-        removeOne(plan.logFile, report);
+        removeOne(plan.installFolder, plan.logFile, report);
     return report;
 }
 

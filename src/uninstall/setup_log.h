@@ -62,8 +62,12 @@ struct RemovalReport {
     QStringList failed;   // "path: reason"
 };
 
-// Deletes the planned files. The log itself, when listed, goes last and only
-// when every other file went, so a failed run can be repeated.
+// Deletes the planned files. Each is reached again from the install folder
+// when it is deleted, never through a link on the way (one found there fails
+// that file), so a folder swapped for a link after planRemoval cannot lead
+// outside; a link in the file's own place is deleted as a link. The log
+// itself, when listed, goes last and only when every other file went, so a
+// failed run can be repeated.
 RemovalReport removeLoggedFiles(const RemovalPlan& plan);
 
 } // namespace uninstall

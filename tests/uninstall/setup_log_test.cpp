@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
 
 #include <fcntl.h>
@@ -179,14 +180,21 @@ TEST_F(InstallationTest, KeepsTheLogWhenAFileCannotBeRemoved)
 
 namespace {
 
-// Answers the question as told and keeps what st6unst said.
+// Answers the question as told and keeps what st6unst said. `whileAsking`
+// stands for whatever happens on the disk while the question is shown.
 struct RecordedDialogs {
     bool answer = true;
+    std::function<void()> whileAsking;
     QStringList questions, informed, failed;
 
     UninstallerDialogs dialogs()
     {
-        return {[this](const QString& q) { questions.append(q); return answer; },
+        return {[this](const QString& q) {
+                    questions.append(q);
+                    if (whileAsking)
+                        whileAsking();
+                    return answer;
+                },
                 [this](const QString& m) { informed.append(m); },
                 [this](const QString& m) { failed.append(m); }};
     }
@@ -288,6 +296,61 @@ TEST_F(InstallationTest, ASetupLogThatIsAFifoIsRefusedAtOnce)
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(installed("Pelkor")));
 }
+
+namespace {
+
+// Between the question and the removal, `swapped` (below the test's base
+// folder) is moved aside and a link to `target` put in its place.
+struct SwapCase {
+    const char* name;
+    const char* entry;
+    const char* swapped;
+    const char* target;
+    int exitCode;
+};
+
+void PrintTo(const SwapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SwapWhileAskingTest : public InstallationTest, public ::testing::WithParamInterface<SwapCase> {};
+
+} // namespace
+
+TEST_P(SwapWhileAskingTest, RemovesNothingOutsideTheInstallFolder)
+{
+    const SwapCase& c = GetParam();
+    install({c.entry});
+    writeLog({c.entry});
+    const QString swapped = base_.filePath(c.swapped);
+    RecordedDialogs dialogs;
+    dialogs.whileAsking = [&] {
+        ASSERT_TRUE(QDir().rename(swapped, swapped + ".before"));
+        ASSERT_TRUE(QFile::link(base_.filePath(c.target), swapped));
+    };
+
+    EXPECT_EQ(runSetupUninstaller({"-n", logPath()}, dialogs.dialogs()), c.exitCode);
+
+    EXPECT_EQ(readFile(outsideFile()), "keep");
+    if (c.exitCode == kFailed) {
+        ASSERT_EQ(dialogs.failed.size(), 1);
+        EXPECT_TRUE(dialogs.failed[0].contains(installed(c.entry) + ": lies outside the install folder through a link"))
+            << dialogs.failed[0].toStdString();
+    } else {
+        EXPECT_TRUE(dialogs.failed.isEmpty());
+        EXPECT_FALSE(QFileInfo(swapped).isSymLink()) << "the link itself is removed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uninstaller, SwapWhileAskingTest,
+    ::testing::Values(SwapCase{"Folder", "sub/keep.txt", "Parvelonix 2008/sub", "outside", kFailed},
+                      SwapCase{"FolderInAFolder", "sub/deeper/keep.txt", "Parvelonix 2008/sub/deeper", "outside",
+                               kFailed},
+                      SwapCase{"InstallFolder", "keep.txt", "Parvelonix 2008", "outside", kFailed},
+                      SwapCase{"TheFileItself", "keep.txt", "Parvelonix 2008/keep.txt", "outside/keep.txt", kDone}),
+    [](const ::testing::TestParamInfo<SwapCase>& info) { return std::string(info.param.name); });
 
 namespace {
 
