@@ -159,6 +159,7 @@ ParsedSetupLog parseSetupLog(const QByteArray& text)
     if (text.endsWith('\n'))
         lines.removeLast();
     const qsizetype keyLength = qsizetype(std::strlen(kSetupLogFileKey));
+    bool closed = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
         if (line.endsWith('\r'))
@@ -172,12 +173,23 @@ ParsedSetupLog parseSetupLog(const QByteArray& text)
                 return refusedLog(QStringLiteral("it does not start with \"%1\"").arg(kSetupLogSignature));
             continue;
         }
+        if (closed)
+            return refusedLog(QStringLiteral("line %1 follows the closing line \"%2\"").arg(number).arg(kSetupLogEnd));
+        if (line == kSetupLogEnd) {
+            closed = true;
+            continue;
+        }
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         if (!line.startsWith(kSetupLogFileKey))
             return refusedLog(QStringLiteral("line %1 is not understood: %2").arg(number).arg(QString::fromUtf8(line)));
         log.files.append({number, QString::fromUtf8(line.mid(keyLength))});
     }
+    // Only a whole log may decide what is deleted: a cut one lists too little.
+    if (!closed)
+        return refusedLog(QStringLiteral("it does not end with \"%1\"; it may have been cut short").arg(kSetupLogEnd));
+    if (log.files.isEmpty())
+        return refusedLog(QStringLiteral("it lists no files"));
     return log;
 }
 

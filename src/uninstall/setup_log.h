@@ -8,9 +8,14 @@
 //   # comment lines and blank lines are ignored
 //   File=Pelkor
 //   File=help/PelkorFR.chm
+//   ST6UNST-END
 //
 // - The first line is the signature "ST6UNST-LOG 1". A file without it is not
 //   a setup log and is refused as a whole.
+// - The last line is the closing line "ST6UNST-END", once, with nothing after
+//   it but its line end. A log without it may have been cut short, and its
+//   list would leave files behind or name half a file: it is refused as a
+//   whole. So is a log that lists no file.
 // - "File=" is followed by one installed file, relative to the folder that
 //   holds the log (the install folder), with '/' between folders. The rest of
 //   the line is the name as it stands, blanks included.
@@ -30,6 +35,7 @@ namespace uninstall {
 
 inline constexpr char kSetupLogSignature[] = "ST6UNST-LOG 1";
 inline constexpr char kSetupLogFileKey[] = "File=";
+inline constexpr char kSetupLogEnd[] = "ST6UNST-END";
 
 struct LoggedFile {
     int line = 0;  // 1-based line in the log, for messages

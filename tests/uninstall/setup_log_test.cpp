@@ -21,12 +21,34 @@ using namespace uninstall_test;
 
 namespace {
 
+// A setup log as the install step writes it.
+QByteArray logText(const QStringList& entries)
+{
+    QByteArray text = "ST6UNST-LOG 1\n# Files installed with Parvelonix 2008, relative to this folder.\n";
+    for (const QString& entry : entries)
+        text += "File=" + entry.toUtf8() + '\n';
+    return text + "ST6UNST-END\n";
+}
+
 struct ParseCase {
     const char* name;
     QByteArray text;
     QStringList files;  // expected, when accepted
     bool accepted;
+    const char* reason = "";  // part of the refusal, where it tells which rule refused
 };
+
+void expectParsed(const ParseCase& c)
+{
+    SCOPED_TRACE(c.name);
+    const ParsedSetupLog log = parseSetupLog(c.text);
+    EXPECT_EQ(log.error.isEmpty(), c.accepted) << log.error.toStdString();
+    EXPECT_TRUE(log.error.contains(QString::fromUtf8(c.reason))) << log.error.toStdString();
+    QStringList files;
+    for (const LoggedFile& file : log.files)
+        files.append(file.path);
+    EXPECT_EQ(files, c.files);
+}
 
 } // namespace
 
@@ -34,30 +56,50 @@ TEST(ParseSetupLog, AcceptsOnlySignedLogsOfFileLines)
 {
     const ParseCase cases[] = {
         {"files, comments, blank lines, CR LF",
-         "ST6UNST-LOG 1\r\n# comment\r\n\r\nFile=Pelkor\r\nFile=help/Pelkor FR.chm\r\n",
+         "ST6UNST-LOG 1\r\n# comment\r\n\r\nFile=Pelkor\r\nFile=help/Pelkor FR.chm\r\nST6UNST-END\r\n",
          {"Pelkor", "help/Pelkor FR.chm"}, true},
-        {"blanks in a name are kept", "ST6UNST-LOG 1\nFile= my file \n", {" my file "}, true},
-        {"last line without LF", "ST6UNST-LOG 1\nFile=a", {"a"}, true},
-        {"signature only", "ST6UNST-LOG 1\n", {}, true},
+        {"blanks in a name are kept", "ST6UNST-LOG 1\nFile= my file \nST6UNST-END\n", {" my file "}, true},
         {"empty file", "", {}, false},
-        {"no signature", "File=Pelkor\n", {}, false},
-        {"other version", "ST6UNST-LOG 2\nFile=Pelkor\n", {}, false},
-        {"unknown line", "ST6UNST-LOG 1\nFile=Pelkor\nDelete=/etc\n", {}, false},
-        {"UTF-8 name", "ST6UNST-LOG 1\nFile=donn\xc3\xa9" "es.txt\n", {"donn\u00e9es.txt"}, true},
-        {"Latin-1 name", "ST6UNST-LOG 1\nFile=Pelkor\nFile=donn\xe9" "es.txt\n", {}, false},
-        {"Latin-1 comment", "ST6UNST-LOG 1\n# donn\xe9" "es\nFile=Pelkor\n", {}, false},
-        {"overlong '/'", "ST6UNST-LOG 1\nFile=..\xc0\xaf" "etc\n", {}, false},
-        {"cut sequence", "ST6UNST-LOG 1\nFile=donn\xc3\n", {}, false},
+        {"no signature", "File=Pelkor\nST6UNST-END\n", {}, false},
+        {"other version", "ST6UNST-LOG 2\nFile=Pelkor\nST6UNST-END\n", {}, false},
+        {"unknown line", "ST6UNST-LOG 1\nFile=Pelkor\nDelete=/etc\nST6UNST-END\n", {}, false},
+        {"UTF-8 name", "ST6UNST-LOG 1\nFile=donn\xc3\xa9" "es.txt\nST6UNST-END\n", {"donn\u00e9es.txt"}, true},
+        {"Latin-1 name", "ST6UNST-LOG 1\nFile=Pelkor\nFile=donn\xe9" "es.txt\nST6UNST-END\n", {}, false},
+        {"Latin-1 comment", "ST6UNST-LOG 1\n# donn\xe9" "es\nFile=Pelkor\nST6UNST-END\n", {}, false},
+        {"overlong '/'", "ST6UNST-LOG 1\nFile=..\xc0\xaf" "etc\nST6UNST-END\n", {}, false},
+        {"cut sequence", "ST6UNST-LOG 1\nFile=donn\xc3\nST6UNST-END\n", {}, false},
     };
-    for (const ParseCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ParsedSetupLog log = parseSetupLog(c.text);
-        EXPECT_EQ(log.error.isEmpty(), c.accepted) << log.error.toStdString();
-        QStringList files;
-        for (const LoggedFile& file : log.files)
-            files.append(file.path);
-        EXPECT_EQ(files, c.files);
-    }
+    for (const ParseCase& c : cases)
+        expectParsed(c);
+}
+
+// A log is whole only when it ends with its closing line: a cut log names
+// fewer files than were installed, or a cut name, and must decide nothing.
+TEST(ParseSetupLog, AcceptsOnlyALogEndedByItsClosingLineThatListsFiles)
+{
+    const QByteArray whole = logText({"Pelkor", "help/PelkorFR.chm", "ST6UNST.LOG"});
+    const QStringList wholeFiles = {"Pelkor", "help/PelkorFR.chm", "ST6UNST.LOG"};
+    const char* cut = "it may have been cut short";
+    const char* after = "follows the closing line";
+    const ParseCase cases[] = {
+        {"whole log", whole, wholeFiles, true},
+        {"closing line without LF", whole.chopped(1), wholeFiles, true},
+        {"closing line with CR LF", whole.chopped(1) + "\r\n", wholeFiles, true},
+        {"cut after 40 bytes", whole.left(40), {}, false, cut},
+        {"cut inside a name", whole.left(whole.indexOf("FR.chm")), {}, false, cut},
+        {"cut before the closing line", whole.left(whole.indexOf("ST6UNST-END")), {}, false, cut},
+        {"cut inside the closing line", whole.chopped(4), {}, false},
+        {"without closing line", "ST6UNST-LOG 1\nFile=Pelkor\nFile=ST6UNST.LOG\n", {}, false, cut},
+        {"a file after the closing line", whole + "File=more\n", {}, false, after},
+        {"a comment after the closing line", whole + "# more\n", {}, false, after},
+        {"a blank line after the closing line", whole + "\n", {}, false, after},
+        {"closing line twice", whole + "ST6UNST-END\n", {}, false, after},
+        {"no files", logText({}), {}, false, "lists no files"},
+        {"signature and closing line only", "ST6UNST-LOG 1\nST6UNST-END", {}, false, "lists no files"},
+        {"signature only", "ST6UNST-LOG 1\n", {}, false},
+    };
+    for (const ParseCase& c : cases)
+        expectParsed(c);
 }
 
 namespace {
@@ -85,13 +127,7 @@ protected:
             ASSERT_TRUE(writeFile(installed(name), name.toUtf8()));
     }
 
-    void writeLog(const QStringList& entries)
-    {
-        QByteArray text = "ST6UNST-LOG 1\n";
-        for (const QString& entry : entries)
-            text += "File=" + entry.toUtf8() + '\n';
-        ASSERT_TRUE(writeFile(logPath(), text));
-    }
+    void writeLog(const QStringList& entries) { ASSERT_TRUE(writeFile(logPath(), logText(entries))); }
 
     QTemporaryDir root_;
     QDir base_;
@@ -138,7 +174,8 @@ TEST_F(InstallationTest, RefusesTheWholeLogWhenAnEntryLeavesTheInstallFolder)
 
         const RemovalPlan plan = planRemoval(logPath());
         ASSERT_EQ(plan.refused.size(), 1);
-        EXPECT_TRUE(plan.refused[0].startsWith("line 3,")) << plan.refused[0].toStdString();
+        // Its own line: after the signature, the comment and "Pelkor".
+        EXPECT_TRUE(plan.refused[0].startsWith("line 4,")) << plan.refused[0].toStdString();
         EXPECT_TRUE(removeLoggedFiles(plan).removed.isEmpty());
         EXPECT_TRUE(QFileInfo::exists(outsideFile()));
         EXPECT_TRUE(QFileInfo::exists(installed("Pelkor")));
@@ -233,7 +270,12 @@ TEST_F(InstallationTest, UninstallerAsksNothingAndRemovesNothingOnBadInput)
     std::FILE* latinFile = std::fopen(latinName.constData(), "w");
     ASSERT_NE(latinFile, nullptr);
     std::fclose(latinFile);
-    ASSERT_TRUE(writeFile(installed("latin1.log"), "ST6UNST-LOG 1\nFile=Pelkor\nFile=donn\xe9" "es.txt\n"));
+    ASSERT_TRUE(writeFile(installed("latin1.log"), "ST6UNST-LOG 1\nFile=Pelkor\nFile=donn\xe9" "es.txt\nST6UNST-END\n"));
+    // Logs that lost their end, or never listed anything.
+    const QByteArray whole = logText({"Pelkor", "help/PelkorFR.chm", "ST6UNST.LOG"});
+    ASSERT_TRUE(writeFile(installed("cut40.log"), whole.left(40)));
+    ASSERT_TRUE(writeFile(installed("cutname.log"), whole.left(whole.indexOf("FR.chm"))));
+    ASSERT_TRUE(writeFile(installed("nofiles.log"), logText({})));
     struct BadRun {
         QStringList arguments;
         int exitCode;
@@ -249,6 +291,9 @@ TEST_F(InstallationTest, UninstallerAsksNothingAndRemovesNothingOnBadInput)
         {{"-n", install_.path()}, kFailed},
         {{"-n", logPath()}, kFailed},  // names a file outside
         {{"-n", installed("latin1.log")}, kFailed},
+        {{"-n", installed("cut40.log")}, kFailed},
+        {{"-n", installed("cutname.log")}, kFailed},
+        {{"-n", installed("nofiles.log")}, kFailed},
     };
     for (const BadRun& run : runs) {
         SCOPED_TRACE(run.arguments.join(' ').toStdString());
