@@ -126,6 +126,24 @@ void removeOne(const QString& installFolder, const QString& path, RemovalReport&
         report.failed.append(path + QStringLiteral(": ") + systemReason(errno));
 }
 
+// What the disk holds now, not what the removal believed: only "no such
+// file" counts as gone, since a path that cannot be looked at may be there.
+bool stillThere(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+QStringList stillThere(const QStringList& paths)
+{
+    QStringList there;
+    for (const QString& path : paths) {
+        if (stillThere(path))
+            there.append(path);
+    }
+    return there;
+}
+
 // The log is read as the editor reads its files: only a regular file, opened
 // without blocking, so that a FIFO or a device in its place cannot hang st6unst.
 QByteArray readSetupLog(const QString& logPath, QString* error)
@@ -227,15 +245,13 @@ RemovalReport removeLoggedFiles(const RemovalPlan& plan)
     RemovalReport report;
     if (!plan.usable())
         return report;
-    bool logListed = false;
-    for (const QString& path : plan.files) {
-        if (path == plan.logFile)
-            logListed = true;
-        else
-            removeOne(plan.installFolder, path, report);
-    }
-    if (logListed && report.failed.isEmpty())
+    QStringList others = plan.files;
+    const bool logListed = others.removeAll(plan.logFile) > 0;
+    for (const QString& path : others)
+        removeOne(plan.installFolder, path, report);
+    if (logListed && report.failed.isEmpty() && stillThere(others).isEmpty())
         removeOne(plan.installFolder, plan.logFile, report);
+    report.stayed = stillThere(plan.files);
     return report;
 }
 

@@ -66,14 +66,15 @@ struct RemovalReport {
     QStringList removed;
     QStringList missing;  // listed but already gone
     QStringList failed;   // "path: reason"
+    QStringList stayed;   // planned files still there afterwards, looked up again
 };
 
 // Deletes the planned files. Each is reached again from the install folder
 // when it is deleted, never through a link on the way (one found there fails
 // that file), so a folder swapped for a link after planRemoval cannot lead
 // outside; a link in the file's own place is deleted as a link. The log
-// itself, when listed, goes last and only when every other file went, so a
-// failed run can be repeated.
+// itself, when listed, goes last and only when every other file is gone, so
+// a failed run can be repeated.
 RemovalReport removeLoggedFiles(const RemovalPlan& plan);
 
 } // namespace uninstall

@@ -211,6 +211,7 @@ TEST_F(InstallationTest, KeepsTheLogWhenAFileCannotBeRemoved)
     ASSERT_EQ(report.failed.size(), 1);
     EXPECT_TRUE(report.failed[0].startsWith(installed("Pelkor") + ": "));
     EXPECT_EQ(report.removed, QStringList{installed("uninstall")});
+    EXPECT_EQ(report.stayed, QStringList({installed("Pelkor"), logPath()}));
     EXPECT_TRUE(QFileInfo::exists(logPath()));
     EXPECT_TRUE(QFileInfo::exists(installed("Pelkor/inside")));
 }
@@ -258,6 +259,47 @@ TEST_F(InstallationTest, UninstallerAsksFirstAndRemovesOnlyOnYes)
     EXPECT_TRUE(accepted.failed.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(installed("Pelkor")));
     EXPECT_FALSE(QFileInfo::exists(logPath()));
+}
+
+// The end message tells of a removed product only when no listed file is
+// left; otherwise it names what is left, and the run fails.
+TEST_F(InstallationTest, SaysTheProductIsRemovedOnlyWhenEveryListedFileIsGone)
+{
+    struct EndCase {
+        const char* name;
+        std::function<void()> whileAsking;
+        QStringList left;  // expected to stay, named in the message
+    };
+    const EndCase cases[] = {
+        {"everything goes", [] {}, {}},
+        {"a listed file was already gone", [&] { ASSERT_TRUE(QFile::remove(installed("help/PelkorFR.chm"))); }, {}},
+        {"a folder with content took a file's place",
+         [&] {
+             ASSERT_TRUE(QFile::remove(installed("Pelkor")));
+             ASSERT_TRUE(writeFile(installed("Pelkor/inside"), "x"));
+         },
+         {installed("Pelkor"), logPath()}},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        install({"Pelkor", "help/PelkorFR.chm"});
+        writeLog({"Pelkor", "help/PelkorFR.chm", "ST6UNST.LOG"});
+        RecordedDialogs dialogs;
+        dialogs.whileAsking = c.whileAsking;
+
+        const int exitCode = runSetupUninstaller({"-n", logPath()}, dialogs.dialogs());
+
+        const QStringList said = dialogs.informed + dialogs.failed;
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said[0].contains("Parvelonix 2008 was removed from"), c.left.isEmpty()) << said[0].toStdString();
+        EXPECT_EQ(exitCode, c.left.isEmpty() ? kDone : kFailed);
+        for (const QString& path : c.left) {
+            EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+            EXPECT_TRUE(said[0].contains("\n  " + path + '\n') || said[0].endsWith("\n  " + path))
+                << said[0].toStdString();
+        }
+        ASSERT_TRUE(QDir(installed("Pelkor")).removeRecursively());
+    }
 }
 
 TEST_F(InstallationTest, UninstallerAsksNothingAndRemovesNothingOnBadInput)
