@@ -1,6 +1,7 @@
 # Install-time script: writes the setup log "ST6UNST.LOG" into the install
 # folder, listing every file this install step put below the prefix and then
 # the log itself, so that st6unst can remove exactly those files again. The
+# closing line comes last: st6unst refuses a log without it as cut short. The
 # format is described in src/uninstall/setup_log.h.
 #
 # Runs as the last install rule, where CMAKE_INSTALL_MANIFEST_FILES holds
@@ -29,6 +30,7 @@ set(_setup_log_text "ST6UNST-LOG 1\n# Files installed with Parvelonix 2008, rela
 foreach(_relative IN LISTS _logged_files)
   string(APPEND _setup_log_text "File=${_relative}\n")
 endforeach()
+string(APPEND _setup_log_text "ST6UNST-END\n")
 
 # Written beside and renamed over, so an interrupted install never leaves half a log.
 message(STATUS "Installing: ${_setup_log}")

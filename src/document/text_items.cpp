@@ -278,47 +278,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 FlushObserver flushObserver = nullptr;
 
-// Closes a descriptor when the scope ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-std::string cannotRead(const std::filesystem::path& path) { return "Cannot read file: " + path.string(); }
-
 std::string cannotWrite(const std::filesystem::path& path, const std::string& cause)
 {
     return "Cannot write file " + path.string() + ": " + cause;
-}
-
-// Reads to the end, growing with what actually arrives.
-std::string readAll(int fd, const std::filesystem::path& path)
-{
-    std::string bytes;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileError(cannotRead(path) + ": " + std::strerror(errno));
-        }
-        if (n == 0)
-            return bytes;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
 }
 
 bool flush(int fd, const std::filesystem::path& what)
@@ -429,37 +391,6 @@ std::string ItemReader::text()
 {
     const std::string_view raw = rawText();
     return utf8_ ? ValidUtf8(raw) : Cp1252ToUtf8(raw);
-}
-
-std::string ReadFailureMessage(const std::filesystem::path& path, int error)
-{
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return "File not found: " + path.string();
-    case EACCES:
-    case EPERM:
-        return "Permission denied: " + path.string();
-    default:
-        return cannotRead(path) + ": " + std::strerror(error);
-    }
-}
-
-std::string ReadFileBytes(const std::filesystem::path& path)
-{
-    // Only a regular file is opened: a folder or device is refused at once,
-    // and a FIFO opened without blocking is refused by its type below.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        throw FileError(ReadFailureMessage(path, errno));
-    if (!S_ISREG(info.st_mode))
-        throw FileError(cannotRead(path));
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
-        throw FileError(ReadFailureMessage(path, errno));
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw FileError(cannotRead(path));
-    return ReportingMemoryFailure([&] { return readAll(fd.get(), path); });
 }
 
 std::filesystem::path ReplacingTemporaryPath(const std::filesystem::path& path)

@@ -11,21 +11,14 @@
 // the mark is skipped and its texts are read as UTF-8.
 #pragma once
 
+#include "files/file_reading.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <new>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace pelkor {
-
-// A file that cannot be read, written or understood. what() is the message
-// shown to the user.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // Windows-1252 <-> UTF-8. Characters with no Windows-1252 form become '?'.
 std::string Cp1252ToUtf8(std::string_view bytes);
@@ -100,28 +93,6 @@ private:
     int line_ = 1;
     bool utf8_ = false;
 };
-
-// Makes a memory failure while reading outside bytes a FileError, so that
-// every caller that handles a file it cannot read handles this one too and
-// keeps the board it had.
-template <class F>
-decltype(auto) ReportingMemoryFailure(F&& read)
-{
-    try {
-        return read();
-    } catch (const std::bad_alloc&) {
-        throw FileError("Out of memory");
-    } catch (const std::length_error&) {
-        throw FileError("Out of memory");
-    }
-}
-
-// Reads a whole regular file; throws FileError with a clear message. A
-// folder, FIFO or device is refused without being read, and never blocks.
-std::string ReadFileBytes(const std::filesystem::path& path);
-
-// The message for a file that could not be opened for reading, by errno.
-std::string ReadFailureMessage(const std::filesystem::path& path, int error);
 
 // Whether a replacing write must reach the disk before it returns. The files
 // a user keeps do; scratch files of the session (undo snapshots) need not.

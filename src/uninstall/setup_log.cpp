@@ -1,11 +1,19 @@
 #include "uninstall/setup_log.h"
 
+#include "files/file_reading.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include <cerrno>
 #include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace uninstall {
 
@@ -16,10 +24,16 @@ namespace {
 constexpr qint64 kLargestSetupLog = 4 * 1024 * 1024;
 
 const QString kOutsideInstallFolder = QStringLiteral("lies outside the install folder");
+const QString kOutsideThroughALink = kOutsideInstallFolder + QStringLiteral(" through a link");
+
+QString withTrailingSlash(const QString& folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
 
 bool isBelow(const QString& folder, const QString& path)
 {
-    const QString base = folder.endsWith(u'/') ? folder : folder + u'/';
+    const QString base = withTrailingSlash(folder);
     return path.size() > base.size() && path.startsWith(base);
 }
 
@@ -48,7 +62,7 @@ QString resolveEntry(const QString& folder, const QString& entry, QString* reaso
             return {};
         }
         if (realParent != folder && !isBelow(folder, realParent)) {
-            *reason = kOutsideInstallFolder + QStringLiteral(" through a link");
+            *reason = kOutsideThroughALink;
             return {};
         }
         target = QDir(realParent).filePath(named.fileName());
@@ -61,18 +75,97 @@ QString resolveEntry(const QString& folder, const QString& entry, QString* reaso
     return target;
 }
 
-void removeOne(const QString& path, RemovalReport& report)
+QString systemReason(int error)
 {
-    const QFileInfo info(path);
-    if (!info.isSymLink() && !info.exists()) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Why one step towards a planned file could not be taken: a link in its
+// place means the path no longer leads where it was checked to lead.
+void noteUnreachable(int folder, const QByteArray& name, int error, const QString& path, RemovalReport& report)
+{
+    struct stat info {};
+    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+        report.failed.append(path + QStringLiteral(": ") + kOutsideThroughALink);
+    else if (error == ENOENT || error == ENOTDIR)
         report.missing.append(path);
+    else
+        report.failed.append(path + QStringLiteral(": ") + systemReason(error));
+}
+
+// Removes one planned file at the moment of removal, reaching it from the
+// install folder one folder at a time without following any link: the plan
+// was checked before the question, and a folder swapped for a link since
+// then must not lead the removal out of the install folder. A link in the
+// file's own place is removed as a link.
+void removeOne(const QString& installFolder, const QString& path, RemovalReport& report)
+{
+    if (!isBelow(installFolder, path)) {
+        report.failed.append(path + QStringLiteral(": ") + kOutsideInstallFolder);
         return;
     }
-    QFile file(path);
-    if (file.remove())
+    QList<QByteArray> steps = QFile::encodeName(path.mid(withTrailingSlash(installFolder).size())).split('/');
+    steps.prepend(QFile::encodeName(installFolder));
+    const QByteArray name = steps.takeLast();
+    pelkor::Descriptor folder;
+    int at = AT_FDCWD;
+    for (const QByteArray& step : steps) {
+        pelkor::Descriptor next(::openat(at, step.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) {
+            noteUnreachable(at, step, errno, path, report);
+            return;
+        }
+        folder = std::move(next);
+        at = folder.get();
+    }
+    if (::unlinkat(at, name.constData(), 0) == 0)
         report.removed.append(path);
+    else if (errno == ENOENT)
+        report.missing.append(path);
     else
-        report.failed.append(path + QStringLiteral(": ") + file.errorString());
+        report.failed.append(path + QStringLiteral(": ") + systemReason(errno));
+}
+
+// What the disk holds now, not what the removal believed: only "no such
+// file" counts as gone, since a path that cannot be looked at may be there.
+bool stillThere(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+QStringList stillThere(const QStringList& paths)
+{
+    QStringList there;
+    for (const QString& path : paths) {
+        if (stillThere(path))
+            there.append(path);
+    }
+    return there;
+}
+
+// The log is read as the editor reads its files: only a regular file, opened
+// without blocking, so that a FIFO or a device in its place cannot hang st6unst.
+QByteArray readSetupLog(const QString& logPath, QString* error)
+{
+    if (QFileInfo(logPath).size() > kLargestSetupLog) {
+        *error = QStringLiteral("The file \"%1\" is too large to be a setup log.").arg(logPath);
+        return {};
+    }
+    try {
+        const std::string bytes = pelkor::ReadFileBytes(QFile::encodeName(logPath).toStdString());
+        return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    } catch (const pelkor::FileError& e) {
+        *error = QFile::decodeName(e.what());
+        return {};
+    }
+}
+
+ParsedSetupLog refusedLog(const QString& why)
+{
+    ParsedSetupLog log;
+    log.error = why;
+    return log;
 }
 
 } // namespace
@@ -84,43 +177,47 @@ ParsedSetupLog parseSetupLog(const QByteArray& text)
     if (text.endsWith('\n'))
         lines.removeLast();
     const qsizetype keyLength = qsizetype(std::strlen(kSetupLogFileKey));
+    bool closed = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
         if (line.endsWith('\r'))
             line.chop(1);
         const int number = int(i + 1);
+        // A name in another encoding would be misread and its file left behind.
+        if (!line.isValidUtf8())
+            return refusedLog(QStringLiteral("line %1 is not UTF-8 text").arg(number));
         if (number == 1) {
-            if (line != kSetupLogSignature) {
-                log.error = QStringLiteral("it does not start with \"%1\"").arg(kSetupLogSignature);
-                return log;
-            }
+            if (line != kSetupLogSignature)
+                return refusedLog(QStringLiteral("it does not start with \"%1\"").arg(kSetupLogSignature));
+            continue;
+        }
+        if (closed)
+            return refusedLog(QStringLiteral("line %1 follows the closing line \"%2\"").arg(number).arg(kSetupLogEnd));
+        if (line == kSetupLogEnd) {
+            closed = true;
             continue;
         }
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        if (!line.startsWith(kSetupLogFileKey)) {
-            log.files.clear();
-            log.error = QStringLiteral("line %1 is not understood: %2").arg(number).arg(QString::fromUtf8(line));
-            return log;
-        }
+        if (!line.startsWith(kSetupLogFileKey))
+            return refusedLog(QStringLiteral("line %1 is not understood: %2").arg(number).arg(QString::fromUtf8(line)));
         log.files.append({number, QString::fromUtf8(line.mid(keyLength))});
     }
+    // Only a whole log may decide what is deleted: a cut one lists too little.
+    if (!closed)
+        return refusedLog(QStringLiteral("it does not end with \"%1\"; it may have been cut short").arg(kSetupLogEnd));
+    if (log.files.isEmpty())
+        return refusedLog(QStringLiteral("it lists no files"));
     return log;
 }
 
 RemovalPlan planRemoval(const QString& logPath)
 {
     RemovalPlan plan;
-    QFile file(logPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        plan.error = QStringLiteral("The setup log \"%1\" cannot be read: %2.").arg(logPath, file.errorString());
+    const QByteArray text = readSetupLog(logPath, &plan.error);
+    if (!plan.error.isEmpty())
         return plan;
-    }
-    if (file.size() > kLargestSetupLog) {
-        plan.error = QStringLiteral("The file \"%1\" is too large to be a setup log.").arg(logPath);
-        return plan;
-    }
-    const ParsedSetupLog log = parseSetupLog(file.readAll());
+    const ParsedSetupLog log = parseSetupLog(text);
     if (!log.error.isEmpty()) {
         plan.error = QStringLiteral("The file \"%1\" is not a usable setup log: %2.").arg(logPath, log.error);
         return plan;
@@ -148,15 +245,13 @@ RemovalReport removeLoggedFiles(const RemovalPlan& plan)
     RemovalReport report;
     if (!plan.usable())
         return report;
-    bool logListed = false;
-    for (const QString& path : plan.files) {
-        if (path == plan.logFile)
-            logListed = true;
-        else
-            removeOne(path, report);
-    }
-    if (logListed && report.failed.isEmpty())
-        removeOne(plan.logFile, report);
+    QStringList others = plan.files;
+    const bool logListed = others.removeAll(plan.logFile) > 0;
+    for (const QString& path : others)
+        removeOne(plan.installFolder, path, report);
+    if (logListed && report.failed.isEmpty() && stillThere(others).isEmpty())
+        removeOne(plan.installFolder, plan.logFile, report);
+    report.stayed = stillThere(plan.files);
     return report;
 }
 

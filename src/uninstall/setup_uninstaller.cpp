@@ -26,11 +26,16 @@ QString question(const RemovalPlan& plan)
         .arg(plan.files.size());
 }
 
-QString failureMessage(const RemovalReport& report)
+QString leftBehindMessage(const RemovalPlan& plan, const RemovalReport& report)
 {
-    return QStringLiteral("Some files could not be removed:\n%1\n\n"
-                          "The setup log was kept, so the uninstaller can be run again.")
-        .arg(bulleted(report.failed));
+    QStringList parts{QStringLiteral("%1 was not removed completely.").arg(kProductName)};
+    if (!report.stayed.isEmpty())
+        parts.append(QStringLiteral("These listed files are still there:\n") + bulleted(report.stayed));
+    if (!report.failed.isEmpty())
+        parts.append(QStringLiteral("Some files could not be removed:\n") + bulleted(report.failed));
+    if (!report.removed.contains(plan.logFile))
+        parts.append(QStringLiteral("The setup log was kept, so the uninstaller can be run again."));
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 QString doneMessage(const RemovalPlan& plan, const RemovalReport& report)
@@ -62,8 +67,9 @@ int runSetupUninstaller(const QStringList& arguments, const UninstallerDialogs& 
     if (!dialogs.confirm(question(plan)))
         return kDone;
     const RemovalReport report = removeLoggedFiles(plan);
-    if (!report.failed.isEmpty()) {
-        dialogs.fail(failureMessage(report));
+    // The product is gone only when every listed file is gone.
+    if (!report.failed.isEmpty() || !report.stayed.isEmpty()) {
+        dialogs.fail(leftBehindMessage(plan, report));
         return kFailed;
     }
     dialogs.inform(doneMessage(plan, report));
