@@ -82,6 +82,18 @@ void PrepareValidation(Program& p, Picture& image1)
     }
 }
 
+// The font dialog starts on the text's own font, so OK without a change
+// leaves the text as it is.
+PoliceDialogue PoliceDuTexte(const BoardText& t)
+{
+    PoliceDialogue d;
+    d.FontName = t.font;
+    d.FontSize = t.size;
+    d.FontBold = t.bold != 0;
+    d.FontItalic = t.italic != 0;
+    return d;
+}
+
 }  // namespace
 
 void PressionEdition(Board& b, Program& p, BoardScreen& screen, double x, double y)
@@ -209,12 +221,12 @@ bool PoliceEdition(Board& b, Program& p, BoardScreen& screen)
         return false;
     if (p.edit.PoigneesCachees == 0)
         EffacePetitsCarres(b, p, screen, 1);
-    PoliceDialogue choix = p.text.Dialogue1;
+    BoardText& t = b.TabTextes[size_t(i)];
+    PoliceDialogue choix = PoliceDuTexte(t);
     if (!p.text.hooks.MontreDialoguePolice || !p.text.hooks.MontreDialoguePolice(choix))
         return true;
     p.text.Dialogue1 = choix;
 
-    BoardText& t = b.TabTextes[size_t(i)];
     // An empty name or a size that is not positive keeps the text's own.
     p.tools.PoliceTexte = choix.FontName.empty() ? t.font : choix.FontName;
     p.tools.TailleTexte = choix.FontSize > 0 ? choix.FontSize : t.size;

@@ -275,5 +275,36 @@ TEST_F(ToolbarBranchTest, TheFontButtonLeavesTheTextAloneWhenCancelledOrNotEditi
     EXPECT_FALSE(p.placement.hooks.PoliceEdition(b, p));
 }
 
+TEST_F(ToolbarBranchTest, TheFontDialogStartsOnTheEditedTextsOwnFontSoOkKeepsIt)
+{
+    const std::vector<BoardText> textes = {{-50, -50, 20, 0, 0, 0, "ABC", "Arial"},
+                                           {-50, 40, 12.5f, -1, -1, 0, "R1", "Courier New"}};
+    for (const BoardText& t : textes)
+        AppendRecord(b.TabTextes, b.NbTextes, t);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const BoardText& t = textes[size_t(i - 1)];
+        SCOPED_TRACE(t.text);
+        Choisit(t.x + 5, t.y + 5);
+        ASSERT_EQ(Edite(), (Elem{K::Texte, i}));
+        PoliceDialogue montre;
+        p.text.hooks.MontreDialoguePolice = [&montre](PoliceDialogue& d) {
+            montre = d;
+            return true;  // OK without a change
+        };
+        EXPECT_TRUE(p.placement.hooks.PoliceEdition(b, p));
+        EXPECT_EQ(montre.FontName, t.font);
+        EXPECT_EQ(montre.FontSize, t.size);
+        EXPECT_EQ(montre.FontBold, t.bold != 0);
+        EXPECT_EQ(montre.FontItalic, t.italic != 0);
+        const BoardText& apres = b.TabTextes[size_t(i)];
+        EXPECT_EQ(apres.font, t.font);
+        EXPECT_EQ(apres.size, t.size);
+        EXPECT_EQ(apres.bold, t.bold);
+        EXPECT_EQ(apres.italic, t.italic);
+        EXPECT_EQ(apres.x, t.x);
+        EXPECT_EQ(apres.y, t.y);
+    }
+}
+
 }  // namespace
 }  // namespace pelkor::test
