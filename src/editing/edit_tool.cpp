@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include <algorithm>
 #include <array>
 
 #include "document/board.h"
@@ -83,6 +84,56 @@ void PrepareValidation(Program& p, Picture& image1)
     }
 }
 
+// The font dialog starts on the text's own font, so OK without a change
+// leaves the text as it is.
+PoliceDialogue PoliceDuTexte(const BoardText& t)
+{
+    PoliceDialogue d;
+    d.FontName = t.font;
+    d.FontSize = t.size;
+    d.FontBold = t.bold != 0;
+    d.FontItalic = t.italic != 0;
+    return d;
+}
+
+// The edited text takes the dialog's choice; its frame follows the new
+// size and the board is redrawn.
+void AppliquePoliceEditee(Board& b, Program& p, BoardScreen& screen, BoardText& t, const PoliceDialogue& choix)
+{
+    ViewLinks& v = p.viewLinks;
+    // An empty name or a size that is not positive keeps the text's own.
+    p.tools.PoliceTexte = choix.FontName.empty() ? t.font : choix.FontName;
+    p.tools.TailleTexte = choix.FontSize > 0 ? choix.FontSize : t.size;
+    v.GrasImageTexte = choix.FontBold ? int16_t(-1) : int16_t(0);
+    v.ItaliqueImageTexte = choix.FontItalic ? int16_t(-1) : int16_t(0);
+    v.TexteSaisi = t.text;
+    // Measures the text in its new font and sets the far corner of the frame.
+    int16_t angle = t.angle;
+    PrepareImageTexte(screen.Image3, p, angle);
+    t.font = p.tools.PoliceTexte;
+    t.size = p.tools.TailleTexte;
+    t.bold = v.GrasImageTexte;
+    t.italic = v.ItaliqueImageTexte;
+    t.x = int32_t(roundHalfEven(v.CadreEdition.x1));
+    t.y = int32_t(roundHalfEven(v.CadreEdition.y1));
+    if (p.view.Vue3D == 0) {
+        // The redraw repairs the picture around the text's new frame.
+        const RectangleReel& c = v.CadreEdition;
+        v.RectZone = {int32_t(roundHalfEven(std::min(c.x1, c.x2))) - 50,
+                      int32_t(roundHalfEven(std::min(c.y1, c.y2))) - 50,
+                      int32_t(roundHalfEven(std::max(c.x1, c.x2))) + 50,
+                      int32_t(roundHalfEven(std::max(c.y1, c.y2))) + 50};
+        TraceGrilleCadre(screen.Image1, p);
+        RetraceCircuitComplet(b, p, screen);
+    } else {
+        Call(p.hooks.TraceImage3D);
+    }
+    // The redraw used the text variables for every text: the edited text
+    // gives them back, so a drag, a key or the release after the dialog goes
+    // on with it.
+    SelectionTexte(b, p, screen, t);
+}
+
 }  // namespace
 
 void PressionEdition(Board& b, Program& p, BoardScreen& screen, double x, double y)
@@ -127,7 +178,9 @@ void DeplacementEdition(Board& b, Program& p, BoardScreen& screen, int button, d
 void RelachementEdition(Board& b, Program& p, BoardScreen& screen, double x, double y)
 {
     EditState& e = p.edit;
-    if (e.PoigneeEdition <= 0 || p.viewLinks.IndexEdition <= 0)
+    // A press that found nothing left no element: there is nothing to write
+    // back and no handle to show.
+    if (e.PoigneeEdition <= 0 || p.viewLinks.IndexEdition <= 0 || p.viewLinks.TypeEdition <= 0)
         return;
     FinRedimensionConnecteur(b, p, screen.Image1);
     // The element stays as the last drag step drew it.
@@ -213,36 +266,22 @@ bool PoliceEdition(Board& b, Program& p, BoardScreen& screen)
     const int32_t i = v.IndexEdition;
     if (i < 1 || i >= b.NbTextes || size_t(i) >= b.TabTextes.size())
         return false;
-    if (p.edit.PoigneesCachees == 0)
-        EffacePetitsCarres(b, p, screen, 1);
-    PoliceDialogue choix = p.text.Dialogue1;
-    if (!p.text.hooks.MontreDialoguePolice || !p.text.hooks.MontreDialoguePolice(choix))
-        return true;
-    p.text.Dialogue1 = choix;
-
     BoardText& t = b.TabTextes[size_t(i)];
-    // An empty name or a size that is not positive keeps the text's own.
-    p.tools.PoliceTexte = choix.FontName.empty() ? t.font : choix.FontName;
-    p.tools.TailleTexte = choix.FontSize > 0 ? choix.FontSize : t.size;
-    v.GrasImageTexte = choix.FontBold ? int16_t(-1) : int16_t(0);
-    v.ItaliqueImageTexte = choix.FontItalic ? int16_t(-1) : int16_t(0);
-    v.TexteSaisi = t.text;
-    // Measures the text in its new font and sets the far corner of the frame.
-    int16_t angle = t.angle;
-    PrepareImageTexte(screen.Image3, p, angle);
-    t.font = p.tools.PoliceTexte;
-    t.size = p.tools.TailleTexte;
-    t.bold = v.GrasImageTexte;
-    t.italic = v.ItaliqueImageTexte;
-    t.x = int32_t(roundHalfEven(v.CadreEdition.x1));
-    t.y = int32_t(roundHalfEven(v.CadreEdition.y1));
-    v.TexteSaisi.clear();
-    if (p.view.Vue3D == 0) {
-        TraceGrilleCadre(screen.Image1, p);
-        RetraceCircuitComplet(b, p, screen);
-    } else {
-        Call(p.hooks.TraceImage3D);
+    // Like the slider and the arrows, the dialog changes the element: its
+    // handles only go down, wherever the pointer was last seen, and come
+    // back on the new frame, so the edit goes on.
+    EditState& e = p.edit;
+    const bool montrees = e.PoigneesCachees == 0;
+    e.ModificationEnCours = 1;
+    EffacePetitsCarres(b, p, screen, 1);
+    e.ModificationEnCours = 0;
+    PoliceDialogue choix = PoliceDuTexte(t);
+    if (p.text.hooks.MontreDialoguePolice && p.text.hooks.MontreDialoguePolice(choix)) {
+        p.text.Dialogue1 = choix;
+        AppliquePoliceEditee(b, p, screen, t, choix);
     }
+    if (montrees)
+        AffichePetitsCarres(screen.Image1, p);
     return true;
 }
 

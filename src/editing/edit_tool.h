@@ -31,9 +31,10 @@ void ValideElementEdite(Board& b, Program& p, BoardScreen& screen);
 // A toolbar button pressed during an edit: with the handles shown, the
 // handles go, the board is redrawn and no tool stays chosen.
 void FinEditionBarre(Board& b, Program& p, BoardScreen& screen);
-// The font button while a text is edited: the text takes the chosen font,
-// size, bold and italic at once. False when no text is edited (the button
-// then sets the text tool's font).
+// The font button while a text is edited: the dialog starts on the text's
+// own font, and the text takes the chosen font, size, bold and italic at
+// once; the edit goes on with its handles. False when no text is edited
+// (the button then sets the text tool's font).
 bool PoliceEdition(Board& b, Program& p, BoardScreen& screen);
 
 void LieOutilEdition(PlacementHooks& hooks);

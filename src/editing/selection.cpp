@@ -256,27 +256,6 @@ void SelectionTrans(Board& b, Program& p, Picture& im, const DiscretePart& t)
     CollecteAttaches(b, p, im, K::Transistor);
 }
 
-void SelectionTexte(Board& b, Program& p, BoardScreen& screen, const BoardText& t)
-{
-    RectangleReel& cadre = p.viewLinks.CadreEdition;
-    cadre.x1 = t.x;
-    cadre.y1 = t.y;
-    p.tools.PoliceTexte = t.font;
-    p.tools.TailleTexte = t.size;
-    p.viewLinks.GrasImageTexte = t.bold;
-    p.viewLinks.ItaliqueImageTexte = t.italic;
-    p.text.XTexte = t.x;
-    p.text.YTexte = t.y;
-    p.tools.AngleTexte = t.angle;
-    p.viewLinks.TexteSaisi = t.text;
-    p.tools.TexteAffiche = 0;
-    p.edit.EditionTournee = 0;
-    OrigineDepuisEchelle(screen.Image1, p.view);
-    PrepareDeplaceTexte(b, p, screen, cadre.x1, cadre.y1);
-    CreeCurseurTexte(screen.Image1, p, cadre.x1, cadre.y1, cadre.x2, cadre.y2, p.tools.AngleTexte,
-                     p.text.HauteurTexte, p.view.OrigineVueX, p.view.OrigineVueY);
-}
-
 void SelectionLiaison(Board& b, Program& p, Picture& im, int32_t i)
 {
     const Connection& c = b.TabLiaisons[size_t(i)];
@@ -387,6 +366,27 @@ void SelectionEdition(Board& b, Program& p, BoardScreen& screen)
     links.TypeEdition = t.kind;
     links.IndexEdition = t.index;
     SelectionParType(b, p, screen, t.kind, t.index);
+}
+
+void SelectionTexte(Board& b, Program& p, BoardScreen& screen, const BoardText& t)
+{
+    RectangleReel& cadre = p.viewLinks.CadreEdition;
+    cadre.x1 = t.x;
+    cadre.y1 = t.y;
+    p.tools.PoliceTexte = t.font;
+    p.tools.TailleTexte = t.size;
+    p.viewLinks.GrasImageTexte = t.bold;
+    p.viewLinks.ItaliqueImageTexte = t.italic;
+    p.text.XTexte = t.x;
+    p.text.YTexte = t.y;
+    p.tools.AngleTexte = t.angle;
+    p.viewLinks.TexteSaisi = t.text;
+    p.tools.TexteAffiche = 0;
+    p.edit.EditionTournee = 0;
+    OrigineDepuisEchelle(screen.Image1, p.view);
+    PrepareDeplaceTexte(b, p, screen, cadre.x1, cadre.y1);
+    CreeCurseurTexte(screen.Image1, p, cadre.x1, cadre.y1, cadre.x2, cadre.y2, p.tools.AngleTexte,
+                     p.text.HauteurTexte, p.view.OrigineVueX, p.view.OrigineVueY);
 }
 
 void PrepareDeplaceTexte(Board& b, Program& p, BoardScreen& screen, double x, double y)

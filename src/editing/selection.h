@@ -15,11 +15,17 @@
 namespace pelkor {
 
 struct Board;
+struct BoardText;
 struct Program;
 
 // A slot that is out of the list or names no live record leaves the edit
 // state empty (kind 0, index 0) after the redraw, and draws nothing.
 void SelectionEdition(Board& b, Program& p, BoardScreen& screen);
+
+// The text t becomes the edited text over a picture that shows it: its
+// values become the text tool's, Image3 holds its image, and the frame and
+// the caret follow it.
+void SelectionTexte(Board& b, Program& p, BoardScreen& screen, const BoardText& t);
 
 // The text record IndexEdition becomes the text tool's text (string, angle,
 // bold, italic, font, size) and its image is shown at (x, y).

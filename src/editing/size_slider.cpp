@@ -45,14 +45,22 @@ void TaillePastille(Program& p, Picture& im, Pad* pad, int16_t Pad::*taille, int
     e.TailleEditionAvant = float(v);
 }
 
+// Pads and tracks have a size the slider sets.
+bool ATaille(int16_t kind)
+{
+    return kind == K::PastilleRonde || kind == K::PastilleCarree || kind == K::Piste;
+}
+
 }  // namespace
 
 void CurseurTailleEdition(Board& b, Program& p, BoardScreen& screen, int v)
 {
     EditState& e = p.edit;
     Picture& im = screen.Image1;
-    e.ModificationEnCours = 1;
     e.LargPisteEdition = v;
+    if (!ATaille(p.viewLinks.TypeEdition))
+        return;  // nothing to resize: the handles and the edit stay as they are
+    e.ModificationEnCours = 1;
     if (e.EditionTournee == 0)
         EffacePetitsCarres(b, p, screen, 1);
     im.setDrawMode(DrawModes::NotXorPen);
@@ -84,8 +92,6 @@ void CurseurTailleEdition(Board& b, Program& p, BoardScreen& screen, int v)
             t->width = int16_t(v);
         }
         AffichePetitsCarres(im, p);
-        break;
-    default:
         break;
     }
     e.ModificationEnCours = 0;

@@ -11,8 +11,9 @@ namespace pelkor {
 struct Board;
 struct Program;
 
-// The slider's edit branch with the new value v. Other kinds only take the
-// handles down. A value below 1, or the size already shown, changes nothing.
+// The slider's edit branch with the new value v. Other kinds keep their
+// handles as they are. A value below 1, or the size already shown, changes
+// nothing.
 void CurseurTailleEdition(Board& b, Program& p, BoardScreen& screen, int v);
 
 }  // namespace pelkor

@@ -3,6 +3,7 @@
 #include "editing/edit_tool.h"
 #include "placement/keyboard.h"
 #include "placement/pointer_input.h"
+#include "placement/size_slider.h"
 #include "program/text_state.h"
 
 namespace pelkor::test {
@@ -242,10 +243,12 @@ TEST_F(ToolbarBranchTest, TheFontButtonGivesTheEditedTextItsFontAtOnce)
     EXPECT_EQ(t.x, -50);
     EXPECT_EQ(t.y, -50);
     EXPECT_EQ(t.text, "VCC");
-    EXPECT_TRUE(p.viewLinks.TexteSaisi.empty());
-    // The frame follows the larger text; the handles stay down.
+    // The edit goes on with the text: the frame follows the larger text and
+    // the handles come back on it.
+    EXPECT_EQ(p.viewLinks.TexteSaisi, "VCC");
+    EXPECT_EQ(p.tools.TailleTexte, 16);
     EXPECT_GT(p.viewLinks.CadreEdition.x2 - p.viewLinks.CadreEdition.x1, largeurAvant);
-    EXPECT_EQ(p.edit.PoigneesCachees, 1);
+    EXPECT_EQ(p.edit.PoigneesCachees, 0);
     EXPECT_EQ(p.tools.Outil, kOutilEdition);
 }
 
@@ -274,6 +277,160 @@ TEST_F(ToolbarBranchTest, TheFontButtonLeavesTheTextAloneWhenCancelledOrNotEditi
     p.tools.Outil = 0;
     EXPECT_FALSE(p.placement.hooks.PoliceEdition(b, p));
 }
+
+TEST_F(ToolbarBranchTest, TheFontDialogStartsOnTheEditedTextsOwnFontSoOkKeepsIt)
+{
+    const std::vector<BoardText> textes = {{-50, -50, 20, 0, 0, 0, "ABC", "Arial"},
+                                           {-50, 40, 12.5f, -1, -1, 0, "R1", "Courier New"}};
+    for (const BoardText& t : textes)
+        AppendRecord(b.TabTextes, b.NbTextes, t);
+    for (int32_t i = 1; i <= 2; ++i) {
+        const BoardText& t = textes[size_t(i - 1)];
+        SCOPED_TRACE(t.text);
+        Choisit(t.x + 5, t.y + 5);
+        ASSERT_EQ(Edite(), (Elem{K::Texte, i}));
+        PoliceDialogue montre;
+        p.text.hooks.MontreDialoguePolice = [&montre](PoliceDialogue& d) {
+            montre = d;
+            return true;  // OK without a change
+        };
+        EXPECT_TRUE(p.placement.hooks.PoliceEdition(b, p));
+        EXPECT_EQ(montre.FontName, t.font);
+        EXPECT_EQ(montre.FontSize, t.size);
+        EXPECT_EQ(montre.FontBold, t.bold != 0);
+        EXPECT_EQ(montre.FontItalic, t.italic != 0);
+        const BoardText& apres = b.TabTextes[size_t(i)];
+        EXPECT_EQ(apres.font, t.font);
+        EXPECT_EQ(apres.size, t.size);
+        EXPECT_EQ(apres.bold, t.bold);
+        EXPECT_EQ(apres.italic, t.italic);
+        EXPECT_EQ(apres.x, t.x);
+        EXPECT_EQ(apres.y, t.y);
+    }
+}
+
+// Grid 10, zoom 1: the text "ABC" (Arial 20) at (170,-250) and a round pad
+// at (250,-100), on a picture that shows both.
+class TexteEtPastilleTest : public ToolbarBranchTest {
+protected:
+    TexteEtPastilleTest()
+    {
+        image1.resize(340, 560);
+        image1.setZoomScale(1, -20, -300);
+        p.view.OrigineVueX = 20;
+        p.view.OrigineVueY = 300;
+        p.view.PasGrille = 10;
+        AppendRecord(b.TabTextes, b.NbTextes, BoardText{170, -250, 20, 0, 0, 0, "ABC", "Arial"});
+        Pastille(250, -100, 5);
+    }
+    void Glisse(double x1, double y1, double x2, double y2)
+    {
+        Hover(x1, y1);
+        Press(x1, y1);
+        Image1MouseMove(b, p, screen, BoutonsSouris::Gauche, 0, (x1 + x2) / 2, (y1 + y2) / 2);
+        Image1MouseMove(b, p, screen, BoutonsSouris::Gauche, 0, x2, y2);
+        Release(x2, y2);
+    }
+    // A click on bare board, then the pad dragged by its centre.
+    void QuitteEtGlissePastille()
+    {
+        Click(0, 230);
+        Glisse(250, -100, 270, -100);
+        EXPECT_EQ(Edite(), (Elem{K::PastilleRonde, 1}));
+        EXPECT_EQ(b.TabPastRondes[1].x, 270);
+        EXPECT_EQ(b.TabPastRondes[1].y, -100);
+    }
+};
+
+TEST_F(TexteEtPastilleTest, AfterSpaceOnALoneTextAPressAwayLeavesTheNextPressSelecting)
+{
+    Click(175, -240);
+    ASSERT_EQ(Edite(), (Elem{K::Texte, 1}));
+    Space();  // one hit: the handles go down, the text keeps its normal look
+    QuitteEtGlissePastille();
+}
+
+TEST_F(TexteEtPastilleTest, ANewFontShowsAtOnceAndTheTextDragsAwayWithoutTraces)
+{
+    Click(175, -240);
+    Dialogue(PoliceDialogue{"", 30, false, false});
+    EXPECT_TRUE(p.placement.hooks.PoliceEdition(b, p));
+    Glisse(175, -240, 195, -200);
+    EXPECT_EQ(b.TabTextes[1].x, 190);
+    EXPECT_EQ(b.TabTextes[1].y, -210);
+    EXPECT_EQ(b.TabTextes[1].size, 30);
+    // Where the text was, in either font, the board is bare again.
+    int traces = 0;
+    for (int x = 160; x <= 260; ++x)
+        for (int y = -255; y <= -216; ++y)
+            traces += At(x, y) != kWhite;
+    EXPECT_EQ(traces, 0);
+}
+
+// How the look of an edited text is changed from outside the picture: the
+// font button with its dialog closed by OK (no change made) or by Escape,
+// or an arrow of the size slider.
+enum class Changement { PoliceOk, PoliceEchap, FlecheCurseur };
+
+class ApresChangementTest : public TexteEtPastilleTest, public ::testing::WithParamInterface<Changement> {
+protected:
+    void Change()
+    {
+        switch (GetParam()) {
+        case Changement::PoliceOk:
+        case Changement::PoliceEchap: {
+            const bool ok = GetParam() == Changement::PoliceOk;
+            p.text.hooks.MontreDialoguePolice = [ok](PoliceDialogue&) { return ok; };
+            EXPECT_TRUE(p.placement.hooks.PoliceEdition(b, p));
+            break;
+        }
+        case Changement::FlecheCurseur:
+            HScroll2Change(b, p, screen, p.placement.HScroll2 + 1);
+            break;
+        }
+    }
+};
+
+std::string NomChangement(const ::testing::TestParamInfo<Changement>& info)
+{
+    switch (info.param) {
+    case Changement::PoliceOk: return "FontOk";
+    case Changement::PoliceEchap: return "FontEscape";
+    case Changement::FlecheCurseur: return "SliderArrow";
+    }
+    return "";
+}
+
+TEST_P(ApresChangementTest, APressAwayEndsTheEditAndTheNextPressSelectsAndDrags)
+{
+    Click(175, -240);
+    ASSERT_EQ(Edite(), (Elem{K::Texte, 1}));
+    Change();
+    QuitteEtGlissePastille();
+}
+
+TEST_P(ApresChangementTest, TheEditGoesOnWithItsHandlesWhereverThePointerWas)
+{
+    Click(175, -240);
+    Hover(0, 230);  // the pointer leaves for the toolbar over bare board
+    Change();
+    ASSERT_EQ(Edite(), (Elem{K::Texte, 1}));
+    EXPECT_EQ(p.edit.PoigneesCachees, 0);
+    const RectangleReel c = p.viewLinks.CadreEdition;
+    EXPECT_EQ(At(c.x2, c.y2), p.colours.CouleurVernis);
+
+    // The move zone still grabs the text.
+    Glisse(175, -240, 195, -230);
+    EXPECT_EQ(Edite(), (Elem{K::Texte, 1}));
+    EXPECT_EQ(b.TabTextes[1].x, 190);
+    EXPECT_EQ(b.TabTextes[1].y, -240);
+    EXPECT_EQ(b.TabTextes[1].text, "ABC");
+}
+
+INSTANTIATE_TEST_SUITE_P(FontButtonAndSlider, ApresChangementTest,
+                         ::testing::Values(Changement::PoliceOk, Changement::PoliceEchap,
+                                           Changement::FlecheCurseur),
+                         NomChangement);
 
 }  // namespace
 }  // namespace pelkor::test

@@ -59,7 +59,7 @@ TEST_F(SliderTest, TrackWidthAndOtherKinds)
     Click(0, 50);
     ASSERT_EQ(p.viewLinks.TypeEdition, K::Ligne);
     Curseur(9);
-    EXPECT_EQ(p.edit.PoigneesCachees, 1);  // only the handles went down
+    EXPECT_EQ(p.edit.PoigneesCachees, 0);  // the handles stay
     EXPECT_EQ(b.TabPistes[1].width, 6);
 }
 
