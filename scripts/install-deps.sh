@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation fontconfig xvfb xauth
+  fonts-liberation fontconfig xvfb xauth poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

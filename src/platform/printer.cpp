@@ -316,6 +316,8 @@ void QtPrinterOutput::begin()
     }
     impl_->painter.setRenderHint(QPainter::Antialiasing, false);
     impl_->painter.setRenderHint(QPainter::TextAntialiasing, false);
+    // The page areas drawn as images hold exact colours: no JPEG in a PDF.
+    impl_->painter.setRenderHint(QPainter::LosslessImageRendering, true);
     if (mirrored_) {
         impl_->painter.translate(pagePixels().width(), 0);
         impl_->painter.scale(-1, 1);

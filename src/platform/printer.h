@@ -55,7 +55,8 @@ protected:
 // QPrinter: a PDF file at the given resolution, or a real printer that the
 // caller set up (for example in the print dialog). Draws vector shapes,
 // without antialiasing; raster operations other than copy are emulated by
-// rendering the affected area of the page through an off-page image.
+// rendering the affected area of the page through an off-page image, which
+// the PDF keeps without loss.
 class QtPrinterOutput : public PageOutput {
 public:
     // A PDF file (A4 unless the caller changes the printer afterwards).
