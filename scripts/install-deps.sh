@@ -4,10 +4,10 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-liberation fontconfig xvfb xauth
+  fonts-liberation fontconfig xvfb xauth poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,11 +4,11 @@
 #include "app/main_window.h"
 
 #include <QLabel>
-#include <QPrinterInfo>
 
 #include "app/file_commands.h"
 #include "app/prompts.h"
 #include "platform/picture_widget.h"
+#include "platform/print_system.h"
 #include "placement/ghosts.h"
 #include "placement/keyboard.h"
 #include "placement/pointer_input.h"
@@ -128,7 +128,7 @@ void MainWindow::bindManufacturingViews()
 
 void MainWindow::bindPrinting()
 {
-    print_ = std::make_unique<PrintCommand>(p_, this, OutputFactory{}, QPrinterInfo::availablePrinterNames());
+    print_ = std::make_unique<PrintCommand>(p_, this, OutputFactory{}, cupsPrintSystem());
     ctx_->commands.Imprimer = [this] {
         PrintCommandLinks links;
         links.calculDimensions = [this] { CalculDimensionsCircuit(board_, p_, image1_); };

@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/picture.h"
+#include "platform/print_system.h"
 #include "platform/raster.h"
 #include "platform/vb_numerics.h"
 
@@ -12,6 +13,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -252,6 +256,24 @@ private:
 
 struct QtPrinterOutput::Impl {
     QPainter painter;
+    // A system queue's output: the queue, and the folder of its spool file.
+    std::shared_ptr<PrintSystem> system;
+    QString queue;
+    std::unique_ptr<QTemporaryDir> spool;
+
+    QString destination(const QPrinter& printer) const
+    {
+        if (system)
+            return queue;
+        return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    }
+
+    void handToQueue(const QString& file) const
+    {
+        // The spool file goes whether or not the queue takes it.
+        const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
+        system->submit(queue, file, QStringLiteral("Pelkor"));
+    }
 };
 
 std::unique_ptr<QtPrinterOutput> QtPrinterOutput::pdfFile(const QString& path, int dpi)
@@ -265,11 +287,23 @@ std::unique_ptr<QtPrinterOutput> QtPrinterOutput::pdfFile(const QString& path, i
     return std::unique_ptr<QtPrinterOutput>(new QtPrinterOutput(std::move(printer)));
 }
 
-std::unique_ptr<QtPrinterOutput> QtPrinterOutput::systemPrinter(const QString& name)
+std::unique_ptr<QtPrinterOutput> QtPrinterOutput::systemPrinter(const QString& queue,
+                                                                std::shared_ptr<PrintSystem> system)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPrinterName(name);
-    return std::unique_ptr<QtPrinterOutput>(new QtPrinterOutput(std::move(printer)));
+    Q_ASSERT(system);
+    auto spool = std::make_unique<QTemporaryDir>();
+    auto output = pdfFile(spool->isValid() ? spool->filePath(QStringLiteral("job.pdf")) : QString(), 600);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
+    if (!info.isNull()) {
+        // The queue's page and resolution, read without printing through it.
+        const QPrinter probe(info, QPrinter::HighResolution);
+        output->printer_->setResolution(probe.resolution());
+        output->printer_->setPageLayout(probe.pageLayout());
+    }
+    output->impl_->system = std::move(system);
+    output->impl_->queue = queue;
+    output->impl_->spool = std::move(spool);
+    return output;
 }
 
 QtPrinterOutput::QtPrinterOutput(std::unique_ptr<QPrinter> owned)
@@ -310,11 +344,9 @@ int QtPrinterOutput::orientation() const
 
 void QtPrinterOutput::begin()
 {
-    if (!impl_->painter.begin(printer_)) {
-        const QString name = printer_->outputFileName().isEmpty() ? printer_->printerName()
-                                                                    : printer_->outputFileName();
-        throw PrinterError(QStringLiteral("Cannot print to %1").arg(name));
-    }
+    const bool spoolReady = !impl_->system || impl_->spool->isValid();
+    if (!spoolReady || !impl_->painter.begin(printer_))
+        throw PrinterError(QStringLiteral("Cannot print to %1").arg(impl_->destination(*printer_)));
     // A printer's paint engine outlives its documents and keeps the pen,
     // brush and transformation the last one left (a white pen, a mirror);
     // a new document hands it the painter's fresh state in full.
@@ -322,6 +354,8 @@ void QtPrinterOutput::begin()
         engine->setDirty(QPaintEngine::AllDirty);
     impl_->painter.setRenderHint(QPainter::Antialiasing, false);
     impl_->painter.setRenderHint(QPainter::TextAntialiasing, false);
+    // The page areas drawn as images hold exact colours: no JPEG in a PDF.
+    impl_->painter.setRenderHint(QPainter::LosslessImageRendering, true);
     if (mirrored_) {
         impl_->painter.translate(pagePixels().width(), 0);
         impl_->painter.scale(-1, 1);
@@ -358,6 +392,8 @@ void QtPrinterOutput::end()
 {
     if (impl_->painter.isActive() && !impl_->painter.end())
         throw PrinterError(QStringLiteral("The printed document could not be finished"));
+    if (impl_->system)
+        impl_->handToQueue(printer_->outputFileName());
 }
 
 void QtPrinterOutput::abort()

@@ -14,6 +14,8 @@ class QPrinter;
 
 namespace pelkor {
 
+class PrintSystem;
+
 // A failure of the printer or of the output file; carries the message to show.
 class PrinterError : public std::runtime_error {
 public:
@@ -52,16 +54,21 @@ protected:
     bool mirrored_ = false;
 };
 
-// QPrinter: a PDF file at the given resolution, or a real printer that the
-// caller set up (for example in the print dialog). Draws vector shapes,
+// QPrinter: a PDF file at the given resolution, a queue of the print
+// system, or a real printer that the caller set up. Draws vector shapes,
 // without antialiasing; raster operations other than copy are emulated by
-// rendering the affected area of the page through an off-page image.
+// rendering the affected area of the page through an off-page image, which
+// the PDF keeps without loss.
 class QtPrinterOutput : public PageOutput {
 public:
     // A PDF file (A4 unless the caller changes the printer afterwards).
     static std::unique_ptr<QtPrinterOutput> pdfFile(const QString& path, int dpi = 600);
-    // A system printer by name, at its own resolution.
-    static std::unique_ptr<QtPrinterOutput> systemPrinter(const QString& name);
+    // A queue of the print system, with the page and resolution the system
+    // gives it (a 600 dpi A4 page when it gives none): the document goes
+    // into a spool PDF that the end of the document hands to that queue;
+    // a queue that refuses it, or no longer exists, fails the end.
+    static std::unique_ptr<QtPrinterOutput> systemPrinter(const QString& queue,
+                                                          std::shared_ptr<PrintSystem> system);
     // A printer owned by the caller, which must outlive this output.
     explicit QtPrinterOutput(QPrinter* printer);
     ~QtPrinterOutput() override;
@@ -75,7 +82,7 @@ public:
     bool readsPageSoFar() const override { return true; }
     void newPage() override;
     void end() override;
-    // Cancels the job; a PDF file is removed.
+    // Cancels the job; a PDF file is removed, a system queue gets nothing.
     void abort() override;
 
     QPrinter& printer() { return *printer_; }

@@ -10,8 +10,8 @@ std::filesystem::path CheminPdf(const std::string& nomFichier)
     return chemin.replace_extension(".pdf");
 }
 
-PrintCommand::PrintCommand(Program& p, QWidget* parent, OutputFactory factory, QStringList printers)
-    : p_(p), dialog_(new Impression(p.print, p.viewLinks, parent, std::move(factory), std::move(printers)))
+PrintCommand::PrintCommand(Program& p, QWidget* parent, OutputFactory factory, std::shared_ptr<PrintSystem> system)
+    : p_(p), dialog_(new Impression(p.print, p.viewLinks, parent, std::move(factory), std::move(system)))
 {
 }
 

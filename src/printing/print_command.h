@@ -3,8 +3,6 @@
 // board file, under the board's name.
 #pragma once
 
-#include <QStringList>
-
 #include <filesystem>
 #include <memory>
 
@@ -21,8 +19,9 @@ std::filesystem::path CheminPdf(const std::string& nomFichier);
 class PrintCommand {
 public:
     // The dialog is built now, as a child of `parent`, offering "PDF" and
-    // `printers`.
-    PrintCommand(Program& p, QWidget* parent, OutputFactory factory = {}, QStringList printers = {});
+    // the queues of `system`.
+    PrintCommand(Program& p, QWidget* parent, OutputFactory factory = {},
+                 std::shared_ptr<PrintSystem> system = {});
     ~PrintCommand();
 
     Impression& dialog() { return *dialog_; }

@@ -11,12 +11,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 #include "footprints/dialogs/dialog_controls.h"
 #include "platform/picture_widget.h"
+#include "platform/print_system.h"
 
 namespace pelkor {
 
@@ -69,11 +71,14 @@ W* Named(W* w, const char* name)
     return w;
 }
 
-std::unique_ptr<PageOutput> SortieParDefaut(const QString& name)
+OutputFactory SortieParDefaut(std::shared_ptr<PrintSystem> system)
 {
-    if (name == Impression::kPdf)
-        return QtPrinterOutput::pdfFile(QString(), 600);
-    return QtPrinterOutput::systemPrinter(name);
+    // Only "PDF" is offered without a print system.
+    return [system = std::move(system)](const QString& name) -> std::unique_ptr<PageOutput> {
+        if (name == Impression::kPdf)
+            return QtPrinterOutput::pdfFile(QString(), 600);
+        return QtPrinterOutput::systemPrinter(name, system);
+    };
 }
 
 }  // namespace
@@ -103,17 +108,17 @@ double EchelleTapee(const QString& text)
 }
 
 Impression::Impression(PrintState& state, const ViewLinks& extents, QWidget* parent, OutputFactory factory,
-                       QStringList printers)
-    : QDialog(parent), s_(state), extents_(extents),
-      factory_(factory ? std::move(factory) : OutputFactory(SortieParDefaut)), picture1_(1, 1, kWhite)
+                       std::shared_ptr<PrintSystem> system)
+    : QDialog(parent), s_(state), extents_(extents), system_(std::move(system)),
+      factory_(factory ? std::move(factory) : SortieParDefaut(system_)), picture1_(1, 1, kWhite)
 {
     setObjectName("Impression");
     setWindowTitle(QStringLiteral("Impression"));
     setModal(true);
     build();
     imprimantes_->addItem(kPdf);
-    imprimantes_->addItems(printers);
     printer_ = std::make_unique<Printer>(factory_(kPdf));
+    listeImprimantes();
     load();
 }
 
@@ -301,6 +306,7 @@ void Impression::load()
 
 void Impression::activate()
 {
+    listeImprimantes();
     s_.DecalageH = hScroll1_->barValue();
     s_.DecalageV = vScroll1_->barValue();
     hScroll2_->setBarValueSilently(int(std::lround(10 * s_.FacteurPistes)));
@@ -395,6 +401,23 @@ void Impression::option9Click(int index)
     printer_->setPrintQuality(s_.QualiteImpression);
     litImprimante();
     apercuPage();
+}
+
+// "PDF" and the system's queues as they are now. A chosen queue that is
+// gone leaves the choice on "PDF", in view, never on another queue.
+void Impression::listeImprimantes()
+{
+    const QString choisie = imprimantes_->currentText();
+    {
+        const QSignalBlocker bloque(imprimantes_);
+        imprimantes_->clear();
+        imprimantes_->addItem(kPdf);
+        if (system_)
+            imprimantes_->addItems(system_->queues());
+        imprimantes_->setCurrentIndex(std::max(0, imprimantes_->findText(choisie)));
+    }
+    if (imprimantes_->currentText() != choisie)
+        choisitImprimante(imprimantes_->currentText());
 }
 
 QString Impression::imprimanteChoisie() const

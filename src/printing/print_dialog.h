@@ -31,6 +31,7 @@ class QRadioButton;
 namespace pelkor {
 
 class PictureWidget;
+class PrintSystem;
 class VbOptionArray;
 class VbScrollBar;
 
@@ -53,10 +54,11 @@ class Impression : public QDialog {
 public:
     static const QString kPdf;  // "PDF"
 
-    // `printers` are the names offered after "PDF"; `factory` makes the
-    // output of a name (default: a 600 dpi PDF file, or the system printer).
+    // The queues of `system` are offered after "PDF", as they are at each
+    // showing; `factory` makes the output of a name (default: a 600 dpi PDF
+    // file, or the system's queue of that name).
     Impression(PrintState& state, const ViewLinks& extents, QWidget* parent = nullptr,
-               OutputFactory factory = {}, QStringList printers = {});
+               OutputFactory factory = {}, std::shared_ptr<PrintSystem> system = {});
     ~Impression() override;
 
     // Shows the dialog modally; ResultatImpression tells how it closed.
@@ -83,6 +85,7 @@ public:
 private:
     void build();
     void load();
+    void listeImprimantes();
     void litImprimante();
     void apercuPage();
     void interlocks();
@@ -102,6 +105,7 @@ private:
 
     PrintState& s_;
     const ViewLinks& extents_;
+    std::shared_ptr<PrintSystem> system_;
     OutputFactory factory_;
     std::unique_ptr<Printer> printer_;
     Picture picture1_;

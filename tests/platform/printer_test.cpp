@@ -2,9 +2,13 @@
 #include "platform/picture.h"
 #include "platform/printer.h"
 
+#include "printing/pdf_pages.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace pelkor;
@@ -98,6 +102,47 @@ TEST_F(PrinterTest, PdfFileAt600DpiHoldsThePage)
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+}
+
+// Areas a PDF can only take as images: a copy of a many-coloured picture, a
+// picture ORed over a grey ground, a line in a mask pen; over device pixels.
+void printRasterAreas(Printer& p)
+{
+    p.setScale(0, 0, p.pixelWidth(), p.pixelHeight());
+    p.filledBox(20, 20, 219, 219, 0x808080);
+    Picture pattern(100, 100, kBlack);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            pattern.setPixel(x, y, rgb(2 * x, 255 - 2 * y, (7 * x + 3 * y) % 256));
+    p.blitFrom(30, 30, 100, 100, pattern, 0, 0, BlitOp::SrcCopy);
+    p.blitFrom(110, 110, 100, 100, pattern, 0, 0, BlitOp::SrcPaint);
+    p.setDrawMode(DrawModes::MaskPen);
+    p.setDrawWidth(9);
+    p.line(40, 200, 200, 40, 0x33CC99);
+    p.endDoc();
+}
+
+TEST_F(PrinterTest, RasterAreasOfAPdfKeepTheExactColoursDrawn)
+{
+    using namespace pelkor::test;
+    if (PdfReaderMissing())
+        GTEST_SKIP() << "pdftocairo (poppler-utils) is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("raster.pdf");
+    auto pdf = QtPrinterOutput::pdfFile(path, 600);
+    pdf->printer().setPageSize(QPageSize(QSizeF(1, 1), QPageSize::Inch));
+    const QPageLayout layout = pdf->printer().pageLayout();
+    Printer onPaper(std::move(pdf));
+    auto images = std::make_unique<PageImageOutput>(layout.paintRectPixels(600).size(), 600);
+    const PageImageOutput& drawn = *images;
+    Printer onImages(std::move(images));
+    printRasterAreas(onPaper);
+    printRasterAreas(onImages);
+
+    const QImage read = PdfPrintableArea(path, layout, 600);
+    ASSERT_EQ(read.size(), drawn.pages().at(0).size());
+    EXPECT_EQ(DifferentPixels(read, drawn.pages()[0], read.rect()), 0);
+    EXPECT_EQ(ColourSet(read, read.rect()), ColourSet(drawn.pages()[0], read.rect()));
 }
 
 TEST_F(PrinterTest, UnwritablePdfIsReportedAsAPrinterError)

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "print3d_fixture.h"
+#include "printing/pdf_pages.h"
 #include "printing/print_job.h"
 
 #include <QFile>
+#include <QPageSize>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using namespace pelkor;
@@ -204,6 +207,35 @@ TEST_F(Page3D, APageWithAPolygonEdgePrintsIntoAPdfFile)
     imprimePage(1, 20);
     EXPECT_FALSE(printer->documentStarted());
     EXPECT_GT(QFile(path).size(), 0);
+}
+
+TEST_F(Page3D, AnLShapedEdgeInAPdfHasExactlyTheColoursOfThePrintedPage)
+{
+    if (PdfReaderMissing())
+        GTEST_SKIP() << "pdftocairo (poppler-utils) is not installed";
+    Polygon l{};
+    const PolyPoint pts[] = {{0, 0}, {0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}};
+    for (size_t k = 0; k < std::size(pts); ++k)
+        l.points[k] = pts[k];
+    l.count = int16_t(std::size(pts));
+    add(board.TabPolygones, board.NbPolygones, l);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("image3d.pdf");
+    auto pdf = QtPrinterOutput::pdfFile(path, kDpi);
+    pdf->printer().setPageSize(QPageSize(QSizeF(100, 100), QPageSize::Millimeter));
+    const QPageLayout layout = pdf->printer().pageLayout();
+    printer = std::make_unique<Printer>(std::move(pdf));
+    imprimePage(1, 60);
+    useImages(layout.paintRectPixels(kDpi).size());
+    imprimePage(1, 60);
+
+    const QImage read = PdfPrintableArea(path, layout, kDpi);
+    const QImage& drawn = images->pages().at(0);
+    ASSERT_EQ(read.size(), drawn.size());
+    // The polygon's corner (0, 0) lies 80 board points, 480 pixels, from the page corner.
+    EXPECT_EQ(fromPixel(read.pixel(480, 700)), VbColor(p.colours.CouleurVernis));
+    EXPECT_EQ(DifferentPixels(read, drawn, read.rect()), 0);
+    EXPECT_EQ(ColourSet(read, read.rect()), ColourSet(drawn, drawn.rect()));
 }
 
 }  // namespace
