@@ -108,11 +108,8 @@ void EcritureNomsFich(const Program& p, const std::filesystem::path& folder)
 
 void LectureNomsFichDepuis(Program& p, std::string_view bytes)
 {
-    // A list saved as UTF-8 by a text editor starts with a byte-order mark.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    const bool utf8 = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
-    if (utf8)
-        bytes.remove_prefix(kByteOrderMark.size());
+    const TextCoding coding = CodingOf(bytes);
+    bytes.remove_prefix(coding.start);
     const std::vector<std::string_view> lines = SplitLines(bytes);
     if (lines.empty())
         return;
@@ -123,7 +120,7 @@ void LectureNomsFichDepuis(Program& p, std::string_view bytes)
         return;
     for (int i = 2; i <= n && static_cast<size_t>(i - 1) < lines.size(); ++i) {
         const std::string_view line = lines[static_cast<size_t>(i - 1)];
-        const std::string path = utf8 ? ValidUtf8(line) : Cp1252ToUtf8(line);
+        const std::string path = coding.decode(line);
         if (!path.empty())
             AjoutFichierRecent(p, path);
     }

@@ -45,8 +45,13 @@ char cp1252Byte(char32_t c)
     return code < 0 ? '?' : static_cast<char>(code);
 }
 
-// Decodes one UTF-8 sequence at s[i]; advances i. Malformed input gives
-// U+FFFD, which has no Windows-1252 form.
+// What decodeUtf8 gives for a malformed sequence; no character has it, so
+// it has no Windows-1252 form either.
+constexpr char32_t kMalformed = 0xFFFFFFFF;
+
+// Decodes one UTF-8 sequence at s[i]; advances i past it, or past the
+// first byte of a malformed one. Malformed: a stray or cut sequence, an
+// overlong form, a surrogate or a value beyond U+10FFFF.
 char32_t decodeUtf8(std::string_view s, size_t& i)
 {
     const auto b0 = static_cast<unsigned char>(s[i++]);
@@ -54,13 +59,16 @@ char32_t decodeUtf8(std::string_view s, size_t& i)
         return b0;
     int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
     if (extra < 0 || b0 >= 0xF8)
-        return 0xFFFD;
+        return kMalformed;
     char32_t c = b0 & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {
         if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-            return 0xFFFD;
+            return kMalformed;
         c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     }
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return kMalformed;
     return c;
 }
 
@@ -109,12 +117,20 @@ std::string ValidUtf8(std::string_view bytes)
     out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {
         const size_t start = i;
-        if (decodeUtf8(bytes, i) == 0xFFFD)
+        if (decodeUtf8(bytes, i) == kMalformed)
             out += "\xEF\xBF\xBD";
         else
             out.append(bytes.substr(start, i - start));
     }
     return out;
+}
+
+bool IsUtf8(std::string_view bytes)
+{
+    for (size_t i = 0; i < bytes.size();)
+        if (decodeUtf8(bytes, i) == kMalformed)
+            return false;
+    return true;
 }
 
 bool RoundToRange(double value, int64_t lo, int64_t hi, int64_t& out)
@@ -379,19 +395,27 @@ void takePermissions(int fd, const std::filesystem::path& target)
 
 }  // namespace
 
-ItemReader::ItemReader(std::string_view bytes) : data_(bytes)
+TextCoding CodingOf(std::string_view bytes)
 {
-    if (data_.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        pos_ = kByteOrderMark.size();
-        utf8_ = true;
+    TextCoding coding;
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        coding.start = kByteOrderMark.size();
+        coding.utf8 = IsUtf8(bytes.substr(coding.start));
     }
+    return coding;
 }
 
-std::string ItemReader::text()
+std::string TextCoding::decode(std::string_view raw) const
 {
-    const std::string_view raw = rawText();
-    return utf8_ ? ValidUtf8(raw) : Cp1252ToUtf8(raw);
+    return utf8 ? ValidUtf8(raw) : Cp1252ToUtf8(raw);
 }
+
+ItemReader::ItemReader(std::string_view bytes) : data_(bytes), coding_(CodingOf(bytes))
+{
+    pos_ = coding_.start;
+}
+
+std::string ItemReader::text() { return coding_.decode(rawText()); }
 
 std::filesystem::path ReplacingTemporaryPath(const std::filesystem::path& path)
 {

@@ -6,9 +6,8 @@
 //   - a text stands alone on its line, without quotes;
 //   - lines end with CR LF;
 //   - the files are Windows-1252; the program's strings are UTF-8.
-// The reader takes items in sequence whatever the line breaks. A file that
-// starts with a UTF-8 byte-order mark was saved as UTF-8 by a text editor:
-// the mark is skipped and its texts are read as UTF-8.
+// The reader takes items in sequence whatever the line breaks. How a file's
+// texts are coded is decided once, by CodingOf.
 #pragma once
 
 #include "files/file_reading.h"
@@ -27,6 +26,23 @@ std::string Utf8ToCp1252(std::string_view utf8);
 std::string ValidUtf8(std::string_view bytes);
 // The Windows-1252 code of one character, or -1 when it has none.
 int Cp1252Code(char32_t c);
+// True when every byte sequence is a well-formed UTF-8 character.
+bool IsUtf8(std::string_view bytes);
+
+// How the texts of a file from outside are coded.
+struct TextCoding {
+    bool utf8 = false;
+    size_t start = 0;  // the first byte after a byte-order mark
+
+    // One text of the file, in UTF-8.
+    std::string decode(std::string_view raw) const;
+};
+// Our files are Windows-1252; a text editor may have saved one as UTF-8,
+// with a byte-order mark before it. The mark is believed only when the
+// whole file after it is UTF-8: a mark before bytes that are not is
+// skipped and the file read as the Windows-1252 it is, so that no
+// character is lost.
+TextCoding CodingOf(std::string_view bytes);
 
 // Rounds half to even, then checks the result fits [lo, hi]; false when not.
 bool RoundToRange(double value, int64_t lo, int64_t hi, int64_t& out);
@@ -68,8 +84,8 @@ public:
     // A text item converted to UTF-8.
     std::string text();
 
-    // True when the file is UTF-8 (it started with a byte-order mark).
-    bool utf8() const { return utf8_; }
+    // True when the file is UTF-8 (see CodingOf).
+    bool utf8() const { return coding_.utf8; }
 
     // True when only blanks and line ends remain.
     bool atEndIgnoringBlanks();
@@ -91,7 +107,7 @@ private:
     std::string_view data_;
     size_t pos_ = 0;
     int line_ = 1;
-    bool utf8_ = false;
+    TextCoding coding_;
 };
 
 // Whether a replacing write must reach the disk before it returns. The files

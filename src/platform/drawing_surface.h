@@ -158,7 +158,8 @@ struct ScaleMap {
     double fx = 1;     // device pixels per user unit along x (sign included)
     double fy = 1;
     // Whole device pixels subtracted after scaling (replaying a recorded page
-    // into a part of it); 0 for every live surface.
+    // into a part of it, or a picture that holds only the visible part of
+    // its box); 0 for every other surface.
     double shiftX = 0;
     double shiftY = 0;
 

@@ -105,7 +105,9 @@ bool PrepareImageTexte(Picture& image3, Program& p, int16_t& angle)
         return false;
     }
     image3.resize(int(pixelsW), int(pixelsH));
-    // The scale's origin is the corner where the text starts.
+    // A whole fresh map, whose origin is the corner where the text starts:
+    // the pseudo-3D polygon edges leave Image3 with a shifted one.
+    image3.setScaleMap(ScaleMap{});
     image3.setScale(leftward ? w : 0, upward ? h : 0, leftward ? -w : w, upward ? -h : h);
     image3.cls();
     return true;

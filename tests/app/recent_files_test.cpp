@@ -85,6 +85,7 @@ TEST(RecentFiles, DamagedOrMissingListsAddWhatCanBeRead)
         {" 2 \n/unix-ends.ci\n", {"/unix-ends.ci"}},
         {" 2 \r\n/caf\xE9.ci\r\n", {"/caf\xC3\xA9.ci"}},
         {"\xEF\xBB\xBF 2 \r\n/caf\xC3\xA9.ci\r\n", {"/caf\xC3\xA9.ci"}},  // saved as UTF-8 with its mark
+        {"\xEF\xBB\xBF 2 \r\n/caf\xE9.ci\r\n", {"/caf\xC3\xA9.ci"}},  // a mark before Windows-1252
     };
     for (const Case& c : cases) {
         Program p = EmptyMenu();

@@ -358,6 +358,39 @@ TEST(BoardFile, AByteOrderMarkIsSkippedAndTheFileReadAsUtf8)
     EXPECT_EQ(marked.TabTextes[1].text, "4.7\xC2\xB5");
 }
 
+// The file of a board whose text is "Résistanceµ", its text in the bytes given.
+std::string fileWithText(const std::string& textBytes)
+{
+    std::string file = oneOfEachFile();
+    return file.replace(file.find("4.7\xB5"), 4, textBytes);
+}
+
+// A mark before bytes that are not UTF-8 does not garble the texts: the
+// file is read as the Windows-1252 file it is, and a save writes the text's
+// bytes back as they were.
+TEST(BoardFile, TextsReadInTheCodingTheirBytesHoldAndSavedBack)
+{
+    const std::string cp1252 = "R\xE9sistance\xB5";
+    const std::string utf8 = "R\xC3\xA9sistance\xC2\xB5";
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"marked UTF-8", mark + fileWithText(utf8)},
+        {"marked, Windows-1252", mark + fileWithText(cp1252)},
+        {"Windows-1252", fileWithText(cp1252)},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        BoardSettings s;
+        LectureCircuitDepuis(c.bytes, b, s);
+        EXPECT_EQ(b.TabTextes[1].text, utf8) << c.what;
+        EXPECT_EQ(BoardFileText(b, s), fileWithText(cp1252)) << c.what;
+    }
+}
+
 TEST(BoardFile, ReadingAFileReplacesOnlyOnSuccess)
 {
     const auto dir = test::scratchFolder("board-read");

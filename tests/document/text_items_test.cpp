@@ -110,15 +110,43 @@ TEST(WriteFileReplacing, FailureKeepsThePreviousFile)
 
 TEST(ItemReader, AByteOrderMarkIsSkippedAndTheTextsAreReadAsUtf8)
 {
-    ItemReader marked("\xEF\xBB\xBF" "4.7\xC2\xB5,\xE2\x82\xAC\xFF\r\n 12 ");
+    ItemReader marked("\xEF\xBB\xBF" "4.7\xC2\xB5,\xE2\x82\xAC\xEF\xBF\xBD\r\n 12 ");
     EXPECT_TRUE(marked.utf8());
     EXPECT_EQ(marked.text(), "4.7\xC2\xB5");
-    EXPECT_EQ(marked.text(), "\xE2\x82\xAC\xEF\xBF\xBD") << "a malformed byte becomes U+FFFD";
+    EXPECT_EQ(marked.text(), "\xE2\x82\xAC\xEF\xBF\xBD") << "a U+FFFD of the file is a character like any";
     EXPECT_EQ(marked.int16(), 12);
 
     ItemReader plain("4.7\xB5\r\n");
     EXPECT_FALSE(plain.utf8());
     EXPECT_EQ(plain.text(), "4.7\xC2\xB5");
+}
+
+// A mark is believed only when the whole file after it is UTF-8: one byte
+// that is not, anywhere, makes it the Windows-1252 file it is, so that no
+// character turns into U+FFFD.
+TEST(ItemReader, AMarkBeforeBytesThatAreNotUtf8IsAWindows1252File)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;  // after the mark
+        bool utf8;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8", "caf\xC3\xA9", true, "caf\xC3\xA9"},
+        {"Windows-1252", "R\xE9sistance\xB5", false, "R\xC3\xA9sistance\xC2\xB5"},
+        {"a byte not UTF-8 after the text", "caf\xC3\xA9\r\n\xB5", false, "caf\xC3\x83\xC2\xA9"},
+        {"overlong form", "\xC0\xAF", false, "\xC3\x80\xC2\xAF"},
+        {"surrogate", "\xED\xA0\x80", false, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", false, "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+        {"cut sequence at the end", "\xC3", false, "\xC3\x83"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "\xEF\xBB\xBF" + c.bytes;  // the reader keeps a view of it
+        ItemReader in(file);
+        EXPECT_EQ(in.utf8(), c.utf8) << c.what;
+        EXPECT_EQ(in.text(), c.text) << c.what << ": the mark is skipped either way";
+    }
 }
 
 // Only regular files are read: anything else is refused at once, without

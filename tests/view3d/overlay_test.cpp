@@ -17,14 +17,14 @@ protected:
         Add(board.TabRect, board.NbRect, r);
     }
 
-    void text(int32_t x, int32_t y, int16_t angle = 0)
+    void text(int32_t x, int32_t y, int16_t angle = 0, const char* what = "R1")
     {
         BoardText t;
         t.x = x;
         t.y = y;
         t.size = 6;
         t.angle = angle;
-        t.text = "R1";
+        t.text = what;
         t.font = "Arial";
         Add(board.TabTextes, board.NbTextes, t);
     }
@@ -207,6 +207,27 @@ TEST_F(OverlayTest, DegeneratePolygons)
     TraceImageContourPolygone(screen, board, p, f);
     EXPECT_EQ(f, 0);
     EXPECT_EQ(image1.foreColor(), p.colours.CouleurVernis);
+}
+
+// The polygon's gradient leaves Image3 with a map of its own; the 2D redraw
+// that follows still draws every text, at every angle, where a 2D redraw
+// alone draws it.
+TEST_F(OverlayTest, TextsOfThe2DRedrawSurviveAPolygonEdgeIn3D)
+{
+    polygon({{-200, 100}, {-100, 100}, {-150, 150}});
+    text(0, 0, 0, "HELLO");
+    text(-120, -40, 90, "HELLO");
+    text(150, -40, 180, "HELLO");
+    text(100, 40, 270, "HELLO");
+    RetraceCircuit(board, p, screen);
+    const QImage alone = image1.presented().copy();
+    const int inked = count(0, 0, 40, 12, kBlack);
+    ASSERT_GT(inked, 20);
+
+    TraceImage3D(board, p, screen);
+    RetraceCircuit(board, p, screen);
+    EXPECT_EQ(count(0, 0, 40, 12, kBlack), inked);
+    EXPECT_TRUE(image1.presented() == alone) << "every text drawn as without the pseudo-3D view";
 }
 
 TEST_F(OverlayTest, PolygonsFarOutsideThePictureCostNothing)
