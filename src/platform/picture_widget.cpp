@@ -1,6 +1,6 @@
 #include "platform/picture_widget.h"
 
-#include "document/text_items.h"
+#include "files/code_page.h"
 #include "platform/picture.h"
 
 #include <QKeyEvent>

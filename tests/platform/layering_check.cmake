@@ -1,0 +1,18 @@
+cmake_minimum_required(VERSION 3.25)
+# The platform layer stands below the board: none of its files may include a
+# header of the document, the program state or any later folder.
+file(GLOB_RECURSE sources "${ROOT}/src/platform/*.h" "${ROOT}/src/platform/*.cpp")
+set(allowed platform files)
+set(faults "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[^\"]*\"([^\"/]+)/.*$" "\\1" folder "${line}")
+    if(NOT folder IN_LIST allowed)
+      string(APPEND faults "\n  ${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "The platform layer includes headers from above it:${faults}")
+endif()
