@@ -119,10 +119,11 @@ void AppliquePoliceEditee(Board& b, Program& p, BoardScreen& screen, BoardText& 
     if (p.view.Vue3D == 0) {
         // The redraw repairs the picture around the text's new frame.
         const RectangleReel& c = v.CadreEdition;
-        v.RectZone = {int32_t(roundHalfEven(std::min(c.x1, c.x2))) - 50,
-                      int32_t(roundHalfEven(std::min(c.y1, c.y2))) - 50,
-                      int32_t(roundHalfEven(std::max(c.x1, c.x2))) + 50,
-                      int32_t(roundHalfEven(std::max(c.y1, c.y2))) + 50};
+        const int32_t marge = p.edit.MargeRectZone;
+        v.RectZone = {int32_t(roundHalfEven(std::min(c.x1, c.x2))) - marge,
+                      int32_t(roundHalfEven(std::min(c.y1, c.y2))) - marge,
+                      int32_t(roundHalfEven(std::max(c.x1, c.x2))) + marge,
+                      int32_t(roundHalfEven(std::max(c.y1, c.y2))) + marge};
         TraceGrilleCadre(screen.Image1, p);
         RetraceCircuitComplet(b, p, screen);
     } else {

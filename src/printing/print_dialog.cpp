@@ -117,8 +117,9 @@ Impression::Impression(PrintState& state, const ViewLinks& extents, QWidget* par
     setModal(true);
     build();
     imprimantes_->addItem(kPdf);
+    // The system's queues are asked for when the dialog is shown, not at
+    // start-up: the list must be the one of that moment anyway.
     printer_ = std::make_unique<Printer>(factory_(kPdf));
-    listeImprimantes();
     load();
 }
 

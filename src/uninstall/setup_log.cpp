@@ -249,9 +249,13 @@ RemovalReport removeLoggedFiles(const RemovalPlan& plan)
     const bool logListed = others.removeAll(plan.logFile) > 0;
     for (const QString& path : others)
         removeOne(plan.installFolder, path, report);
-    if (logListed && report.failed.isEmpty() && stillThere(others).isEmpty())
+    report.stayed = stillThere(others);
+    if (!logListed)
+        return report;
+    if (report.failed.isEmpty() && report.stayed.isEmpty())
         removeOne(plan.installFolder, plan.logFile, report);
-    report.stayed = stillThere(plan.files);
+    if (stillThere(plan.logFile))
+        report.stayed.append(plan.logFile);
     return report;
 }
 
