@@ -160,6 +160,7 @@ void PressionEdition(Board& b, Program& p, BoardScreen& screen, double x, double
     EffacePetitsCarres(b, p, screen, 1);
     e.OrigineGlisseCercle = {x, y};
     RetientAvantGlissement(b, p);
+    e.BoutonTenu = true;
 }
 
 void DeplacementEdition(Board& b, Program& p, BoardScreen& screen, int button, double x, double y)
@@ -179,6 +180,7 @@ void DeplacementEdition(Board& b, Program& p, BoardScreen& screen, int button, d
 void RelachementEdition(Board& b, Program& p, BoardScreen& screen, double x, double y)
 {
     EditState& e = p.edit;
+    e.BoutonTenu = false;
     // A press that found nothing left no element: there is nothing to write
     // back and no handle to show.
     if (e.PoigneeEdition <= 0 || p.viewLinks.IndexEdition <= 0 || p.viewLinks.TypeEdition <= 0)
@@ -230,6 +232,11 @@ void EspaceEdition(Board& b, Program& p, BoardScreen& screen)
 
 void ToucheEditionClavier(Board& b, Program& p, BoardScreen& screen, int keyCode)
 {
+    // A turn, a new hit or a deletion belongs to an element at rest: in the
+    // middle of a drag it would leave the element and what the drag carries
+    // apart at the release.
+    if (p.edit.BoutonTenu && p.edit.PoigneeEdition > 0)
+        return;
     if (keyCode == CodesTouches::Espace)
         EspaceEdition(b, p, screen);
     else if (keyCode == CodesTouches::Suppr)
@@ -245,9 +252,12 @@ void DeplaceElementEdite(Board& b, Program& p, BoardScreen& screen, double x, do
 
 void ValideElementEdite(Board& b, Program& p, BoardScreen& screen)
 {
-    if (!ValideEdition(b, p))
-        RemetAvantGlissement(b, p, screen.Image1);
+    if (ValideEdition(b, p))
+        return;
+    RemetAvantGlissement(b, p, screen.Image1);
+    ReprendElementStocke(b, p, screen);
 }
+
 
 void FinEditionBarre(Board& b, Program& p, BoardScreen& screen)
 {

@@ -368,6 +368,21 @@ void SelectionEdition(Board& b, Program& p, BoardScreen& screen)
     SelectionParType(b, p, screen, t.kind, t.index);
 }
 
+void ReprendElementStocke(Board& b, Program& p, BoardScreen& screen)
+{
+    const EditState& e = p.edit;
+    const int32_t slot = e.IndexTouche;
+    if (slot < 1 || slot >= e.NbTouches || size_t(slot) >= e.ListeTouches.size())
+        return;
+    const Touche& t = e.ListeTouches[size_t(slot)];
+    if (t.kind != p.viewLinks.TypeEdition || t.index != p.viewLinks.IndexEdition)
+        return;
+    // The selection loads the edit state from the record, redraws the board
+    // without it (taking the refused ghost away) and collects the ends on its
+    // pins again.
+    SelectionEdition(b, p, screen);
+}
+
 void SelectionTexte(Board& b, Program& p, BoardScreen& screen, const BoardText& t)
 {
     RectangleReel& cadre = p.viewLinks.CadreEdition;

@@ -22,6 +22,12 @@ struct Program;
 // state empty (kind 0, index 0) after the redraw, and draws nothing.
 void SelectionEdition(Board& b, Program& p, BoardScreen& screen);
 
+// After a refused write-back or turn: the edit state becomes the stored
+// element again (its shape, orientation and the handles' frame), so the next
+// turn, move or drag starts from what the board holds. Selects it afresh
+// when slot IndexTouche still names it; the handles are left down.
+void ReprendElementStocke(Board& b, Program& p, BoardScreen& screen);
+
 // The text t becomes the edited text over a picture that shows it: its
 // values become the text tool's, Image3 holds its image, and the frame and
 // the caret follow it.

@@ -5,6 +5,7 @@
 #include "editing/edit_codes.h"
 #include "editing/handles.h"
 #include "editing/part_frames.h"
+#include "editing/selection.h"
 #include "editing/write_back.h"
 #include "footprints/footprints.h"
 #include "footprints/pin_positions.h"
@@ -67,6 +68,70 @@ void TourneTexte(Board& b, Program& p, BoardScreen& screen, int key)
 
 }  // namespace
 
+namespace {
+
+// The turn of the edited element by its kind; false when its write-back
+// refuses the turned shape.
+bool TourneElement(Board& b, Program& p, BoardScreen& screen, int16_t kind, int key)
+{
+    Picture& im = screen.Image1;
+    EditState& e = p.edit;
+    ViewLinks& v = p.viewLinks;
+    switch (kind) {
+    case K::Transistor:
+        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
+        TourneAttaches(b, p, im, kind, 0);
+        TraceTransRotTexte(b, p);
+        AffichePetitsCarres(im, p);
+        return ValideTrans(b, p);
+    case K::Rectangle: {
+        // The box comes off at the old frame and back at the turned one.
+        const VbColor c = p.colours.CouleurEdition;
+        const RectangleReel& f = v.CadreEdition;
+        im.box(f.x1, f.y1, f.x2, f.y2, c);
+        NouvelleOrientation(p, key);
+        if (!TourneRectangle(b, p, im))
+            e.OrientationEdit = e.OrientationAvant;
+        im.box(f.x1, f.y1, f.x2, f.y2, c);
+        AffichePetitsCarres(im, p);
+        e.EditionTournee = 0;
+        return ValideRect(b, p);
+    }
+    case K::CircuitIntegre: {
+        const bool sil = EstSIL(b, p);
+        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, sil); });
+        TourneAttaches(b, p, im, kind, sil ? 1 : p.placement.LargeurDIL);
+        TraceDipRotTexte(b, p);
+        AffichePetitsCarres(im, p);
+        return ValideDIL(b, p);
+    }
+    case K::SubD:
+        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
+        TourneAttaches(b, p, im, kind, 0);
+        AffichePetitsCarres(im, p);
+        return ValideSubD(b, p);
+    case K::Composant:
+        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
+        TourneAttaches(b, p, im, kind, 0);
+        TraceCompRotTexte(b, p);
+        AffichePetitsCarres(im, p);
+        return ValideComp(b, p);
+    case K::CompR:
+        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
+        TourneAttaches(b, p, im, kind, 0);
+        TraceCompRRotTexte(b, p);
+        AffichePetitsCarres(im, p);
+        return ValideCompR(b, p);
+    case K::Texte:
+        TourneTexte(b, p, screen, key);
+        return true;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
 void TourneEdition(Board& b, Program& p, BoardScreen& screen, int key)
 {
     Picture& im = screen.Image1;
@@ -82,62 +147,14 @@ void TourneEdition(Board& b, Program& p, BoardScreen& screen, int key)
             EffacePetitsCarres(b, p, screen, 1);
             e.EditionTournee = 1;
         }
-        const VbColor c = p.colours.CouleurEdition;
-        switch (kind) {
-        case K::Transistor:
-            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
-            TourneAttaches(b, p, im, kind, 0);
-            TraceTransRotTexte(b, p);
-            AffichePetitsCarres(im, p);
-            ValideTrans(b, p);
-            break;
-        case K::Rectangle: {
-            // The box comes off at the old frame and back at the turned one.
-            const RectangleReel& f = v.CadreEdition;
-            im.box(f.x1, f.y1, f.x2, f.y2, c);
-            NouvelleOrientation(p, key);
-            if (!TourneRectangle(b, p, im))
-                e.OrientationEdit = e.OrientationAvant;
-            im.box(f.x1, f.y1, f.x2, f.y2, c);
+        // The ends, pads and label turn before the write-back: a turn it
+        // refuses gives the board back as it was, and the element as stored.
+        const Board avant = b;
+        if (!TourneElement(b, p, screen, kind, key)) {
+            b = avant;
+            ReprendElementStocke(b, p, screen);
             AffichePetitsCarres(im, p);
             e.EditionTournee = 0;
-            ValideRect(b, p);
-            break;
-        }
-        case K::CircuitIntegre: {
-            const bool sil = EstSIL(b, p);
-            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, sil); });
-            TourneAttaches(b, p, im, kind, sil ? 1 : p.placement.LargeurDIL);
-            TraceDipRotTexte(b, p);
-            AffichePetitsCarres(im, p);
-            ValideDIL(b, p);
-            break;
-        }
-        case K::SubD:
-            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
-            TourneAttaches(b, p, im, kind, 0);
-            AffichePetitsCarres(im, p);
-            ValideSubD(b, p);
-            break;
-        case K::Composant:
-            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
-            TourneAttaches(b, p, im, kind, 0);
-            TraceCompRotTexte(b, p);
-            AffichePetitsCarres(im, p);
-            ValideComp(b, p);
-            break;
-        case K::CompR:
-            TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
-            TourneAttaches(b, p, im, kind, 0);
-            TraceCompRRotTexte(b, p);
-            AffichePetitsCarres(im, p);
-            ValideCompR(b, p);
-            break;
-        case K::Texte:
-            TourneTexte(b, p, screen, key);
-            break;
-        default:
-            break;
         }
     }
     e.ModificationEnCours = 0;

@@ -61,6 +61,9 @@ struct EditState {
     int32_t IndexRetrace = 0;
     uint64_t RenumerotationRetrace = 0;
     int16_t ModificationEnCours = 0;  // 1 while a turn or the slider changes the element
+    // A left press of the edit tool not yet released: while it holds a
+    // handle or the element, the edit keys wait for the release.
+    bool BoutonTenu = false;
     int16_t EditionTournee = 0;       // 1: handles taken down for a turn not finished
 
     // Geometry of the edited part.

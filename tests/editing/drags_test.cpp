@@ -269,7 +269,8 @@ TEST_F(DragTest, APinCountDraggedToNothingKeepsTheCountFromBeforeTheDrag)
 {
     // Grid 5, each part at (-100, -100) pointing right. A first drag of
     // corner 2 stores a count; a second one through a smaller count to a
-    // count that is not positive shows that count and stores nothing.
+    // count that is not positive stores nothing, and the edit goes on with
+    // the stored count.
     struct Cas {
         const char* nom;
         std::function<void()> pose;
@@ -332,9 +333,10 @@ TEST_F(DragTest, APinCountDraggedToNothingKeepsTheCountFromBeforeTheDrag)
         coin2(c.premier);
         EXPECT_EQ(stockees(), c.stocke) << c.nom;
         coin2(c.second);
-        EXPECT_EQ(p.edit.NbBrochesCadre, c.pendant) << c.nom;
-        EXPECT_EQ(p.placement.StatusBar1[1], "Nombre de broches= " + std::to_string(c.pendant)) << c.nom;
-        EXPECT_EQ(stockees(), c.pendant > 0 ? c.pendant : c.stocke) << c.nom;
+        const int16_t apres = c.pendant > 0 ? c.pendant : c.stocke;
+        EXPECT_EQ(stockees(), apres) << c.nom;
+        EXPECT_EQ(p.edit.NbBrochesCadre, apres) << c.nom;
+        EXPECT_EQ(p.placement.StatusBar1[1], "Nombre de broches= " + std::to_string(apres)) << c.nom;
     }
 }
 

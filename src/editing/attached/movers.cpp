@@ -1,6 +1,8 @@
 #include "editing/attached/movers.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "editing/attached/attached_ends.h"
 
@@ -113,17 +115,30 @@ bool IsSizeHandle(int poignee)
     return poignee >= 1 && poignee <= 8;
 }
 
-// An end at the moving pin still holds the pin's old place, which differs
-// from the fixed pin along the axis only: that coordinate takes the moving
-// pin's new value. An end at the fixed pin equals it and stays.
-auto StretchedEnd(const StretchStep& step)
+// Where the drag found the end at the press, when it was recorded.
+std::optional<Point32> PlaceAuDepart(const std::vector<PlaceAvantGlissement>& places, const AttachedEnd& e)
+{
+    for (const PlaceAvantGlissement& pl : places)
+        if (pl.index == e.index && (pl.end != 0) == (e.end != 0))
+            return Point32{pl.x, pl.y};
+    return std::nullopt;
+}
+
+// An end that lay on the fixed pin at the press stays; the others lay on
+// the moving pin and take its new place. The press decides, not where the
+// end is now: once the moving pin has passed over the fixed one, the ends
+// of both pins share its place and could no longer be told apart. Without
+// a recorded press, where the end is now decides.
+auto StretchedEnd(const StretchStep& step, const std::vector<PlaceAvantGlissement>& atPress)
 {
     const MovingPin moving = step.fixedLength ? MovingPin::None : PinMovedByHandle(step.poignee, step.orientation);
-    return [moving, step](const AttachedEnd&, Point32 p) -> std::optional<NewEnd> {
+    return [moving, step, &atPress](const AttachedEnd& e, Point32 p) -> std::optional<NewEnd> {
         if (moving == MovingPin::None)
             return std::nullopt;
         const Point32 fixed = moving == MovingPin::Pin2 ? step.pin1 : step.pin2;
         const Point32 to = moving == MovingPin::Pin2 ? step.pin2 : step.pin1;
+        if (const std::optional<Point32> start = PlaceAuDepart(atPress, e))
+            return *start == fixed ? std::nullopt : std::optional<NewEnd>(NewEnd{to.x, to.y});
         return NewEnd{p.x != fixed.x ? to.x : p.x, p.y != fixed.y ? to.y : p.y};
     };
 }
@@ -134,14 +149,14 @@ bool EtireLiaisonsEdit(AttachedDrawing& d, Board& board, const AttachedState& s,
 {
     if (!IsSizeHandle(step.poignee))
         return true;
-    return FollowEnds<ConnectionEnds>(d, board, s.ListeLiaisonsComp, StretchedEnd(step));
+    return FollowEnds<ConnectionEnds>(d, board, s.ListeLiaisonsComp, StretchedEnd(step, s.LiaisonsAvantGlissement));
 }
 
 bool EtirePistesEdit(AttachedDrawing& d, Board& board, const AttachedState& s, const StretchStep& step)
 {
     bool stretched = true;
     if (IsSizeHandle(step.poignee))
-        stretched = FollowEnds<TrackEnds>(d, board, s.ListePistesComp, StretchedEnd(step));
+        stretched = FollowEnds<TrackEnds>(d, board, s.ListePistesComp, StretchedEnd(step, s.PistesAvantGlissement));
     d.SetPenWidthOne();
     return stretched;
 }
