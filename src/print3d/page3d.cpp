@@ -280,6 +280,10 @@ void ImprimeImage3D(PrintContext& pc, double F, double OX, double OY)
     ImprimeImageSIL(pc, 0);
     SubD(pc, F, OX, OY);
     ImprimeImageComposants(pc);
+    // The overlay ends in the texts' white, which the printer would keep for
+    // the next document: a component list would print white on white. Back
+    // to black before the end, which may fail.
+    pr.setForeColor(kBlack);
     pr.endDoc();
 }
 

@@ -12,7 +12,7 @@ namespace pelkor {
 
 // The whole page for the print placement F, OX, OY (twips), which the
 // print job has also put into EchelleImage, OrigineXImage, OrigineYImage;
-// ends the print job.
+// leaves the printer's fore colour black and ends the print job.
 void ImprimeImage3D(PrintContext& pc, double F, double OX, double OY);
 
 // Polygonal board edges through the pixel placement; sets ContourTrouve.

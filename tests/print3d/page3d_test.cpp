@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "print3d_fixture.h"
+#include "printing/pdf_ink.h"
 #include "printing/pdf_pages.h"
 #include "printing/print_job.h"
 
@@ -14,7 +15,17 @@ using namespace pelkor::test;
 
 namespace {
 
-class Page3D : public Print3DFixture {};
+class Page3D : public Print3DFixture {
+protected:
+    // The print job draws this page through its hook, as the main window binds it.
+    void bindPage()
+    {
+        p.hooks.ImprimeImage3D = [this](Printer& pr, double F, double OX, double OY) {
+            PrintContext pc{pr, board, p, {}, {}};
+            ImprimeImage3D(pc, F, OX, OY);
+        };
+    }
+};
 
 constexpr VbColor kVertCarte0 = 0xC800;  // RGB(0, 200, 0)
 
@@ -190,6 +201,83 @@ TEST_F(Page3D, AFailingPrinterAbandonsTheJob)
     EXPECT_TRUE(recorder->aborted());
     EXPECT_FALSE(recorder->ended());
     ASSERT_EQ(messages.size(), 1u);
+}
+
+TEST_F(Page3D, AComponentListAfterThePageIsBlackAndAfterAColourLayerKeepsThatColour)
+{
+    add(board.TabPistes, board.NbPistes, Track{0, 0, 100, 0, 2, 0});
+    for (const char* text : {"R1", "10k"}) {
+        BoardText t;
+        t.text = text;
+        t.font = "Arial";
+        t.size = 6;
+        add(board.TabTextes, board.NbTextes, t);
+    }
+    bindPage();
+    auto out = QtPrinterOutput::pdfFile(QString(), kDpi);
+    QtPrinterOutput* pdf = out.get();
+    printer = std::make_unique<Printer>(std::move(out));
+    QTemporaryDir dir;
+
+    // One printer for the whole run, as the dialog keeps it: each row's
+    // board prints, then a list that must show all its texts in `ink`.
+    struct Print {
+        int mode;
+        bool couleur;
+    };
+    struct Row {
+        std::vector<Print> prints;
+        VbColor ink;
+        const char* after;
+    };
+    const VbColor cuivre = VbColor(p.colours.CouleurCuivre);
+    const Row rows[] = {
+        {{{20, false}}, kBlack, "the page, whose texts are white"},
+        {{}, kBlack, "a list after the page"},
+        {{{1, true}}, cuivre, "a copper face in colour"},
+        {{{1, true}, {20, false}}, kBlack, "a copper face in colour, then the page"},
+        {{{20, false}, {1, true}}, cuivre, "the page, then a copper face in colour"},
+        {{{20, false}, {1, false}}, kBlack, "the page, then a copper face in black"},
+    };
+    PrintCommandLinks links;
+    links.imprimante = [this] { return printer.get(); };
+    int files = 0;
+    auto imprime = [&](int mode, bool couleur, bool liste) {
+        const QString path = dir.filePath(QStringLiteral("print%1.pdf").arg(++files));
+        pdf->printer().setOutputFileName(path);
+        links.montreDialogue = [&] {
+            prepare(mode);
+            p.print.Couleur = couleur;
+            p.print.ListeComposants = liste;
+        };
+        EXPECT_TRUE(Imprimer_Click(board, p, links));
+        return path;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("a list after ") + row.after);
+        for (const Print& print : row.prints)
+            imprime(print.mode, print.couleur, false);
+        const std::vector<PdfPageInk> pages = ReadPdfInk(imprime(1, false, true));
+        ASSERT_EQ(pages.size(), 1u);
+        const std::vector<VbColor>& colours = pages[0].textColours;
+        ASSERT_FALSE(colours.empty());
+        EXPECT_EQ(colours.front(), row.ink) << "the heading";
+        EXPECT_EQ(std::count(colours.begin(), colours.end(), row.ink), std::ssize(colours));
+    }
+}
+
+TEST_F(Page3D, APageWhoseEndFailsStillLeavesThePrinterInBlackForTheList)
+{
+    BoardText t;
+    t.text = "R1";
+    add(board.TabTextes, board.NbTextes, t);
+    bindPage();
+    useRecorder();
+    prepare(kModeImage3D);
+    recorder->failOnEnd("Queue refused the job");
+    PrintContext pc = context();
+    EXPECT_FALSE(ImpressionProtegee(pc, [&] { ImprimeCircuit(pc); }));
+    EXPECT_EQ(printer->foreColor(), kBlack);
 }
 
 TEST_F(Page3D, APageWithAPolygonEdgePrintsIntoAPdfFile)
