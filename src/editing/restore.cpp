@@ -160,8 +160,9 @@ void RetraceComposant(Board& b, Program& p, Picture& im, const TwoLeadPart& c)
     TraceCorpsAxial(im, c.orientation, c.bodyLength, c.bodyWidth, c.sizeIndex, c.leadLength, c.x, c.y,
                     kBlack);
     // The pads are those on the record's own pins.
-    ChercheVoisinPastille(b, p.edit, c.x, c.y, c.orientation, c.bodyLength, c.leadLength, c.sizeIndex);
-    PlacePastillesCompEdit(b, p, im, c.x, c.y, c.orientation, c.bodyLength, c.leadLength, c.sizeIndex);
+    EditState pads = p.edit;
+    ChercheVoisinPastille(b, pads, c.x, c.y, c.orientation, c.bodyLength, c.leadLength, c.sizeIndex);
+    PlacePastillesComp(b, p, im, pads, c.x, c.y, c.orientation, c.bodyLength, c.leadLength, c.sizeIndex);
     RetraceAttaches(b, p, im, K::Composant);
 }
 
@@ -170,8 +171,9 @@ void RetraceCompR(Board& b, Program& p, Picture& im, const RadialPart& c)
     if (EffaceElastiqueAttaches(b, p, im, K::CompR))
         PlumeCopie(im);
     TraceCorpsCondensateur(im, c.orientation, c.leadSpacing, c.bodyDiameter, c.x, c.y, kBlack);
-    ChercheVoisinPastille(b, p.edit, c.x, c.y, c.orientation, c.leadSpacing, 0, c.variant);
-    PlacePastillesCompEdit(b, p, im, c.x, c.y, c.orientation, c.leadSpacing, 0, c.variant);
+    EditState pads = p.edit;
+    ChercheVoisinPastille(b, pads, c.x, c.y, c.orientation, c.leadSpacing, 0, c.variant);
+    PlacePastillesComp(b, p, im, pads, c.x, c.y, c.orientation, c.leadSpacing, 0, c.variant);
     RetraceAttaches(b, p, im, K::CompR);
 }
 
@@ -397,9 +399,14 @@ void PosePastillesComp(Board& b, const EditState& e, int32_t x, int32_t y, int R
 void PlacePastillesCompEdit(Board& b, Program& p, Picture& image1, int32_t x, int32_t y, int R,
                             int32_t L, int32_t F, int S)
 {
-    PosePastillesComp(b, p.edit, x, y, R, L, F, S);
+    PlacePastillesComp(b, p, image1, p.edit, x, y, R, L, F, S);
+}
+
+void PlacePastillesComp(Board& b, Program& p, Picture& image1, const EditState& e, int32_t x, int32_t y, int R,
+                        int32_t L, int32_t F, int S)
+{
+    PosePastillesComp(b, e, x, y, R, L, F, S);
     // Both pads in the face colour of the first one.
-    const EditState& e = p.edit;
     const int64_t d = DistanceBroche2(L, F, S);
     if (S > 4) {
         const int32_t i1 = e.PastCarreeComp1;

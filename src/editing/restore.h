@@ -30,5 +30,10 @@ void PosePastillesComp(Board& b, const EditState& e, int32_t x, int32_t y, int R
                        int S);
 void PlacePastillesCompEdit(Board& b, Program& p, Picture& image1, int32_t x, int32_t y, int R,
                             int32_t L, int32_t F, int S);
+// The same with the pads named by `pads` (PastRondeComp1 ... PastCarreeComp2):
+// restoring another part than the edited one looks its pads up apart, so the
+// edited part keeps those its write-back puts on its pins.
+void PlacePastillesComp(Board& b, Program& p, Picture& image1, const EditState& pads, int32_t x, int32_t y,
+                        int R, int32_t L, int32_t F, int S);
 
 }  // namespace pelkor

@@ -440,5 +440,22 @@ TEST_F(GestureMendsTest, ATurnTheWriteBackRefusesLeavesTheBoardAsItWas)
     EXPECT_EQ(Saved(), stored);
 }
 
+TEST_F(GestureMendsTest, RestoringThePartEditedBeforeLeavesTheEditedPartsPadsItsOwn)
+{
+    // Space on a lone hit restores the part edited before (the two-lead
+    // part): its pads must not become those the capacitor's turn carries.
+    const int32_t r1 = TwoLead(-200, -190, OrientRight, 40, 10);
+    const int32_t c1 = Capacitor(30, -190, 20);
+    const OnPins avantR = Attached(K::Composant, r1);
+    Select(-175, -190, K::Composant);
+    Click(250, 170);
+    Select(40, -190, K::CompR);
+    Key(T::Espace);
+    Key(T::Bas);
+    Click(250, 170);
+    EXPECT_EQ(Attached(K::Composant, r1).pads, avantR.pads);
+    EXPECT_EQ(Attached(K::CompR, c1).pads.size(), 2u);
+}
+
 }  // namespace
 }  // namespace pelkor::test
