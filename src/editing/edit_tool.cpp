@@ -258,7 +258,6 @@ void ValideElementEdite(Board& b, Program& p, BoardScreen& screen)
     ReprendElementStocke(b, p, screen);
 }
 
-
 void FinEditionBarre(Board& b, Program& p, BoardScreen& screen)
 {
     if (p.tools.Outil != CodesOutils::Edition || p.edit.PoigneesCachees != 0)

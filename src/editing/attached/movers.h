@@ -129,8 +129,9 @@ MovingPin PinMovedByHandle(int poignee, int orientation);
 // The listed ends at the moving pin go to its new place; those at the fixed
 // pin stay. Which pin an end is on is decided by where it lay at the press
 // (LiaisonsAvantGlissement, PistesAvantGlissement), so the ends of the moving
-// pin follow it wherever it passes. Connection ends of ListeLiaisonsComp (pen width as the caller
-// left it); track ends of ListePistesComp (pen width 1 afterwards).
+// pin follow it wherever it passes. Connection ends of ListeLiaisonsComp
+// (pen width as the caller left it); track ends of ListePistesComp (pen
+// width 1 afterwards).
 bool EtireLiaisonsEdit(AttachedDrawing& d, Board& board, const AttachedState& s, const StretchStep& step);
 bool EtirePistesEdit(AttachedDrawing& d, Board& board, const AttachedState& s, const StretchStep& step);
 
