@@ -151,6 +151,9 @@ void PressionEdition(Board& b, Program& p, BoardScreen& screen, double x, double
         } else {
             QuitteTexte(p, screen.Image1, true);
             e.NbTouches = 1;
+            // Nothing is under the press: the release has nothing to write
+            // back, whatever handle the last handle test left named.
+            e.PoigneeEdition = 0;
         }
     } else {
         QuitteTexte(p, screen.Image1, e.NbTouches == 1);

@@ -24,7 +24,8 @@ void EspaceEdition(Board& b, Program& p, BoardScreen& screen);
 
 // The drag step and the write-back of the edited element by its kind. A
 // write-back that refuses the dragged shape puts the ends and pads that the
-// drag carried back where the press found them.
+// drag carried back where the press found them, and the edit goes on with
+// the element as stored.
 void DeplaceElementEdite(Board& b, Program& p, BoardScreen& screen, double x, double y);
 void ValideElementEdite(Board& b, Program& p, BoardScreen& screen);
 

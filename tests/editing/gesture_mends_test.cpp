@@ -457,5 +457,19 @@ TEST_F(GestureMendsTest, RestoringThePartEditedBeforeLeavesTheEditedPartsPadsIts
     EXPECT_EQ(Attached(K::CompR, c1).pads.size(), 2u);
 }
 
+TEST_F(GestureMendsTest, APressOnBareBoardAfterSpaceOnALoneHitShowsNoHandles)
+{
+    const int32_t r1 = TwoLead(-200, -190, OrientRight, 40, 10);
+    Select(-175, -190, K::Composant);
+    Key(T::Espace);  // one hit: the part gets its normal look
+    Click(250, 170);
+    EXPECT_EQ(p.edit.PoigneesCachees, 1);
+    // The next press on the part selects it afresh, and Del deletes it.
+    Select(-175, -190, K::Composant);
+    Key(T::Suppr);
+    Click(250, 170);
+    EXPECT_TRUE(b.NbComp == 1 || b.TabComp[size_t(r1)].deleted);
+}
+
 }  // namespace
 }  // namespace pelkor::test
