@@ -24,17 +24,6 @@ protected:
         LieOutilEdition(p.placement.hooks);
         p.settings.LiaisonPiste = -1;  // tracks follow too
     }
-    void Hover(double x, double y) { Image1MouseMove(b, p, screen, 0, 0, x, y); }
-    void Press(double x, double y) { Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Move(double x, double y) { Image1MouseMove(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Release(double x, double y) { Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Click(double x, double y)
-    {
-        Hover(x, y);
-        Press(x, y);
-        Release(x, y);
-    }
-    void Touche(int key) { Image1KeyDown(b, p, screen, key, 0); }
     // Grabs the selected element at (x, y) and drags it to (tx, ty).
     void Glisse(double x, double y, double tx, double ty)
     {
@@ -80,7 +69,7 @@ TEST_F(AttachedFollowTest, ADilsTracksAndConnectionsFollowItsMoveAndTurn)
     EXPECT_NE(p.document.IndexAnnulation, annulation);
 
     // Turned about pin 1: the end on pin 2 stays on pin 2.
-    Touche(CodesTouches::Bas);
+    Key(CodesTouches::Bas);
     ASSERT_EQ(b.TabDip[1].orientation, OrientDown);
     EXPECT_EQ(Fin(b.TabLiaisons[1]), Broche(b.TabDip[1], 2));
     EXPECT_NE(Fin(b.TabLiaisons[1]), (Point32{30, 20}));
@@ -100,7 +89,7 @@ TEST_F(AttachedFollowTest, TracksStayUnlessTheyAreToldToFollow)
     Click(0, 0);
     // The press hits the pad, the track and the connection: Space walks to the pad.
     for (int n = 0; n < 3 && p.viewLinks.TypeEdition != K::PastilleRonde; ++n)
-        Touche(CodesTouches::Espace);
+        Key(CodesTouches::Espace);
     ASSERT_EQ(p.viewLinks.TypeEdition, K::PastilleRonde);
     Glisse(0, 0, 20, 20);
     ASSERT_EQ(b.TabPastRondes[1].x, 20);
@@ -199,7 +188,7 @@ TEST_F(AttachedFollowTest, AConnectorOutlineCarriesItsPadsAndTheirEnds)
     EXPECT_NE(p.document.IndexAnnulation, annulation);
 
     // Turned: the pads and the ends on them turn about the same corner.
-    Touche(CodesTouches::Bas);
+    Key(CodesTouches::Bas);
     EXPECT_EQ(b.TabRect[1].orientation, OrientDown);
     const RoundPad& pad = b.TabPastRondes[1];
     EXPECT_EQ(Debut(b.TabLiaisons[1]), (Point32{pad.x, pad.y}));
@@ -246,7 +235,7 @@ TEST_F(AttachedFollowTest, ATurnAConnectionEndCannotTakeTurnsNothing)
     p.view.OrigineVueX = -32640;
     Click(32750, -15);
     ASSERT_EQ(p.viewLinks.TypeEdition, K::CircuitIntegre);
-    Touche(CodesTouches::Bas);
+    Key(CodesTouches::Bas);
     EXPECT_EQ(b.TabDip[1].orientation, OrientRight);
     EXPECT_EQ(p.edit.OrientationEdit, OrientRight);
     EXPECT_EQ(Debut(b.TabLiaisons[1]), (Point32{32740, -30}));

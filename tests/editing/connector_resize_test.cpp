@@ -27,10 +27,6 @@ protected:
         LieOutilEdition(p.placement.hooks);
         p.view.PasGrille = 1;  // the pointer as given
     }
-    void Hover(double x, double y) { Image1MouseMove(b, p, screen, 0, 0, x, y); }
-    void Press(double x, double y) { Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Move(double x, double y) { Image1MouseMove(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Release(double x, double y) { Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
 
     // A connector outline at `pas` with its pads at the pitch points inside.
     void Connecteur(Coins c, int16_t pas)

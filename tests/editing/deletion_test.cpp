@@ -14,12 +14,6 @@ namespace K = CodesEdition;
 class DeletionTest : public EditTest {
 protected:
     DeletionTest() { LieOutilEdition(p.placement.hooks); }
-    void Click(double x, double y)
-    {
-        Image1MouseMove(b, p, screen, 0, 0, x, y);
-        Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y);
-        Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y);
-    }
     void Del() { Image1KeyDown(b, p, screen, CodesTouches::Suppr, 0); }
 };
 

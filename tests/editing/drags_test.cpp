@@ -16,10 +16,6 @@ namespace K = CodesEdition;
 class DragTest : public EditTest {
 protected:
     DragTest() { LieOutilEdition(p.placement.hooks); }
-    void Hover(double x, double y) { Image1MouseMove(b, p, screen, 0, 0, x, y); }
-    void Press(double x, double y) { Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Move(double x, double y) { Image1MouseMove(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Release(double x, double y) { Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
     // Selects the element under (x, y), then drags from (x, y) through the
     // given points and releases at the last one.
     void Drag(double x, double y, std::initializer_list<std::pair<double, double>> pas)

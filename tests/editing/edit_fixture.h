@@ -10,6 +10,8 @@
 #include "document/board.h"
 #include "editing/edit_codes.h"
 #include "platform/gui_app.h"
+#include "placement/keyboard.h"
+#include "placement/pointer_input.h"
 #include "platform/picture.h"
 #include "program/language.h"
 #include "program/program.h"
@@ -63,6 +65,20 @@ protected:
         return AppendRecord(b.TabComp, b.NbComp, c);
     }
     void Vue(VueAffichage v) { p.view.VueCochee = v; }
+
+    // The pointer and keys on the board picture, through the window's
+    // handlers, in board points; Move holds the left button.
+    void Hover(double x, double y) { Image1MouseMove(b, p, screen, 0, 0, x, y); }
+    void Press(double x, double y) { Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
+    void Move(double x, double y) { Image1MouseMove(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
+    void Release(double x, double y) { Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
+    void Click(double x, double y)
+    {
+        Hover(x, y);
+        Press(x, y);
+        Release(x, y);
+    }
+    void Key(int key) { Image1KeyDown(b, p, screen, key, 0); }
 
     // The hits as (kind, index) pairs.
     std::vector<std::pair<int, int>> Touches() const

@@ -15,15 +15,6 @@ class EditToolTest : public EditTest {
 protected:
     EditToolTest() { LieOutilEdition(p.placement.hooks); }
 
-    void Press(double x, double y) { Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Release(double x, double y) { Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Hover(double x, double y) { Image1MouseMove(b, p, screen, 0, 0, x, y); }
-    void Click(double x, double y)
-    {
-        Hover(x, y);
-        Press(x, y);
-        Release(x, y);
-    }
     // A click that selects the element under (x, y): while another element
     // shows its handles, a first click away from it ends that edit.
     void Choisit(double x, double y)

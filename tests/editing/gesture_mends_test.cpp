@@ -33,17 +33,6 @@ protected:
         p.view.OrigineVueX = 280;
         p.view.OrigineVueY = 220;
     }
-    void Hover(double x, double y) { Image1MouseMove(b, p, screen, 0, 0, x, y); }
-    void Press(double x, double y) { Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Move(double x, double y) { Image1MouseMove(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Release(double x, double y) { Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y); }
-    void Key(int key) { Image1KeyDown(b, p, screen, key, 0); }
-    void Click(double x, double y)
-    {
-        Hover(x, y);
-        Press(x, y);
-        Release(x, y);
-    }
     // Grabs (x, y) and drags through the points `via` to (tx, ty).
     void Drag(double x, double y, double tx, double ty, const std::vector<Point32>& via = {})
     {

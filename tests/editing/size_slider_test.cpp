@@ -13,12 +13,6 @@ namespace K = CodesEdition;
 class SliderTest : public EditTest {
 protected:
     SliderTest() { LieOutilEdition(p.placement.hooks); }
-    void Click(double x, double y)
-    {
-        Image1MouseMove(b, p, screen, 0, 0, x, y);
-        Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y);
-        Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y);
-    }
     void Curseur(int v) { HScroll2Change(b, p, screen, v); }
 };
 

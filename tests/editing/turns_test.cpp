@@ -12,13 +12,6 @@ namespace K = CodesEdition;
 class TurnTest : public EditTest {
 protected:
     TurnTest() { LieOutilEdition(p.placement.hooks); }
-    void Click(double x, double y)
-    {
-        Image1MouseMove(b, p, screen, 0, 0, x, y);
-        Image1MouseDown(b, p, screen, BoutonsSouris::Gauche, 0, x, y);
-        Image1MouseUp(b, p, screen, BoutonsSouris::Gauche, 0, x, y);
-    }
-    void Touche(int key) { Image1KeyDown(b, p, screen, key, 0); }
 };
 
 TEST_F(TurnTest, ATwoLeadPartTurnsWithItsPadsAndIsWrittenAtOnce)
@@ -28,7 +21,7 @@ TEST_F(TurnTest, ATwoLeadPartTurnsWithItsPadsAndIsWrittenAtOnce)
     Pastille(45, 0, 3);
     Click(20, 1);
     ASSERT_EQ(p.viewLinks.TypeEdition, K::Composant);
-    Touche(CodesTouches::Haut);
+    Key(CodesTouches::Haut);
     EXPECT_EQ(b.TabComp[1].orientation, OrientUp);
     EXPECT_EQ(p.edit.OrientationAvant, OrientRight);
     EXPECT_EQ(b.TabPastRondes[2].x, 0);
@@ -48,10 +41,10 @@ TEST_F(TurnTest, TurningThereAndBackGivesThePictureBack)
     Click(10, -10);
     ASSERT_EQ(p.viewLinks.TypeEdition, K::CircuitIntegre);
     const QImage avant = Snapshot();
-    Touche(CodesTouches::Bas);
+    Key(CodesTouches::Bas);
     EXPECT_NE(Snapshot(), avant);
     EXPECT_EQ(b.TabDip[1].orientation, OrientDown);
-    Touche(CodesTouches::Droite);
+    Key(CodesTouches::Droite);
     EXPECT_EQ(Snapshot(), avant);
     EXPECT_EQ(b.TabDip[1].orientation, OrientRight);
 }
@@ -68,7 +61,7 @@ TEST_F(TurnTest, TextsTakeTheKeysAngleAndPadsDoNotTurn)
     Pastille(60, 60, 4);
     Click(-45, -46);
     ASSERT_EQ(p.viewLinks.TypeEdition, K::Texte);
-    Touche(CodesTouches::Haut);
+    Key(CodesTouches::Haut);
     EXPECT_EQ(b.TabTextes[1].angle, 90);
     EXPECT_EQ(b.TabTextes[1].x, -50);
 
@@ -76,7 +69,7 @@ TEST_F(TurnTest, TextsTakeTheKeysAngleAndPadsDoNotTurn)
     Click(60, 60);
     ASSERT_EQ(p.viewLinks.TypeEdition, K::PastilleRonde);
     const QImage avant = Snapshot();
-    Touche(CodesTouches::Gauche);
+    Key(CodesTouches::Gauche);
     EXPECT_EQ(Snapshot(), avant);
 }
 
