@@ -3,6 +3,7 @@
 // with the button held, a pin dragged over the other) must be right for the
 // next one, and the board must keep every end on a pin of its part.
 #include "edit_fixture.h"
+#include "part_pins.h"
 
 #include <functional>
 #include <string>
@@ -11,7 +12,6 @@
 #include "document/board_file.h"
 #include "editing/attached/attached_types.h"
 #include "editing/edit_tool.h"
-#include "footprints/pin_positions.h"
 #include "placement/keyboard.h"
 #include "placement/pointer_input.h"
 
@@ -77,14 +77,7 @@ public:
     // carry them.
     int32_t TwoLead(int32_t x, int32_t y, int16_t orientation, int16_t body, int16_t lead)
     {
-        TwoLeadPart c;
-        c.x = x;
-        c.y = y;
-        c.orientation = orientation;
-        c.bodyLength = body;
-        c.leadLength = lead;
-        c.bodyWidth = 5;
-        const int32_t i = AppendRecord(b.TabComp, b.NbComp, c);
+        const int32_t i = Resistance(x, y, orientation, body, lead);
         for (const Point32& pin : PinsOf(K::Composant, i))
             Pastille(pin.x, pin.y, 3);
         return i;
@@ -130,26 +123,10 @@ protected:
     std::vector<Point32> PinsOf(int16_t kind, int32_t i) const
     {
         std::vector<Point32> v;
-        auto add = [&v](double x, double y) { v.push_back({int32_t(x), int32_t(y)}); };
         switch (kind) {
-        case K::Composant: {
-            const TwoLeadPart& c = b.TabComp[size_t(i)];
-            for (const BoardXY& pin : CompPins(c.orientation, c.bodyLength, c.leadLength, c.sizeIndex, c.x, c.y))
-                add(pin.x, pin.y);
-            break;
-        }
-        case K::CompR: {
-            const RadialPart& c = b.TabCompR[size_t(i)];
-            for (const BoardXY& pin : CompRPins(c.orientation, c.leadSpacing, c.x, c.y))
-                add(pin.x, pin.y);
-            break;
-        }
-        case K::CircuitIntegre: {
-            const IcPart& d = b.TabDip[size_t(i)];
-            for (const PinPad& pad : IcPins(d.function, d.orientation, d.pins, d.x, d.y, d.rowSpacing, d.smd, d.face))
-                add(pad.centre.x, pad.centre.y);
-            break;
-        }
+        case K::Composant: return BrochesComp(b.TabComp[size_t(i)]);
+        case K::CompR: return BrochesCompR(b.TabCompR[size_t(i)]);
+        case K::CircuitIntegre: return BrochesIc(b.TabDip[size_t(i)]);
         case K::Rectangle: {
             const Rectangle& r = b.TabRect[size_t(i)];
             const int pas = r.kind - RectConnectorBase;

@@ -19,6 +19,7 @@
 // A failure names the seed and lists the gestures so far, each with the
 // pointer and key events it sent, so it can be replayed.
 #include "edit_fixture.h"
+#include "part_pins.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,37 +138,6 @@ int32_t Cheb(Point32 a, Point32 b) { return std::max(std::abs(a.x - b.x), std::a
 
 bool Dans(Point32 q, Point32 centre, int32_t r) { return Cheb(q, centre) <= r; }
 
-Point32 Arrondi(const BoardXY& q) { return {int32_t(std::lround(q.x)), int32_t(std::lround(q.y))}; }
-
-template <class V>
-std::vector<Point32> Centres(const V& pins)
-{
-    std::vector<Point32> v;
-    for (const auto& pin : pins) {
-        if constexpr (requires { pin.centre; })
-            v.push_back(Arrondi(pin.centre));
-        else
-            v.push_back(Arrondi(pin));
-    }
-    return v;
-}
-
-// The pins as the footprints and the edit tool's collectors place them.
-std::vector<Point32> BrochesIc(const IcPart& d)
-{
-    return Centres(IcPins(d.function, d.orientation, d.pins, d.x, d.y, d.rowSpacing, d.smd, d.face));
-}
-std::vector<Point32> BrochesSubD(const SubDConnector& s) { return Centres(SubDPins(s.orientation, s.pins, s.x, s.y)); }
-std::vector<Point32> BrochesComp(const TwoLeadPart& c)
-{
-    return Centres(CompPins(c.orientation, c.bodyLength, c.leadLength, c.sizeIndex, c.x, c.y));
-}
-std::vector<Point32> BrochesCompR(const RadialPart& c)
-{
-    return Centres(CompRPins(c.orientation, c.leadSpacing, c.x, c.y));
-}
-// A discrete part's pins are the points where its collectors find ends.
-std::vector<Point32> BrochesTrans(const DiscretePart& t) { return Centres(routing::CollectorPinPositions(t)); }
 
 // The round pads strictly inside a connector outline: its pins.
 std::vector<int32_t> PastillesDans(const Board& b, const Rectangle& r)
