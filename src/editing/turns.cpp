@@ -66,9 +66,17 @@ void TourneTexte(Board& b, Program& p, BoardScreen& screen, int key)
     AffichePetitsCarres(screen.Image1, p);
 }
 
-}  // namespace
-
-namespace {
+// The value label of a turned part turns with it (a D-sub has none).
+void TourneEtiquettePiece(Board& b, Program& p, int16_t kind)
+{
+    switch (kind) {
+    case K::Transistor: TraceTransRotTexte(b, p); break;
+    case K::CircuitIntegre: TraceDipRotTexte(b, p); break;
+    case K::Composant: TraceCompRotTexte(b, p); break;
+    case K::CompR: TraceCompRRotTexte(b, p); break;
+    default: break;
+    }
+}
 
 // The turn of the edited element by its kind; false when its write-back
 // refuses the turned shape.
@@ -78,12 +86,6 @@ bool TourneElement(Board& b, Program& p, BoardScreen& screen, int16_t kind, int 
     EditState& e = p.edit;
     ViewLinks& v = p.viewLinks;
     switch (kind) {
-    case K::Transistor:
-        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
-        TourneAttaches(b, p, im, kind, 0);
-        TraceTransRotTexte(b, p);
-        AffichePetitsCarres(im, p);
-        return ValideTrans(b, p);
     case K::Rectangle: {
         // The box comes off at the old frame and back at the turned one.
         const VbColor c = p.colours.CouleurEdition;
@@ -97,31 +99,17 @@ bool TourneElement(Board& b, Program& p, BoardScreen& screen, int16_t kind, int 
         e.EditionTournee = 0;
         return ValideRect(b, p);
     }
-    case K::CircuitIntegre: {
-        const bool sil = EstSIL(b, p);
+    case K::Transistor: case K::CircuitIntegre: case K::SubD: case K::Composant: case K::CompR: {
+        // Ghost off, turn, ghost on; the ends on its pins and its label turn
+        // with it, then the part is written.
+        const bool sil = kind == K::CircuitIntegre && EstSIL(b, p);
         TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, sil); });
-        TourneAttaches(b, p, im, kind, sil ? 1 : p.placement.LargeurDIL);
-        TraceDipRotTexte(b, p);
+        const double largeur = kind != K::CircuitIntegre ? 0 : sil ? 1 : p.placement.LargeurDIL;
+        TourneAttaches(b, p, im, kind, largeur);
+        TourneEtiquettePiece(b, p, kind);
         AffichePetitsCarres(im, p);
-        return ValideDIL(b, p);
+        return ValideEdition(b, p);
     }
-    case K::SubD:
-        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
-        TourneAttaches(b, p, im, kind, 0);
-        AffichePetitsCarres(im, p);
-        return ValideSubD(b, p);
-    case K::Composant:
-        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
-        TourneAttaches(b, p, im, kind, 0);
-        TraceCompRotTexte(b, p);
-        AffichePetitsCarres(im, p);
-        return ValideComp(b, p);
-    case K::CompR:
-        TournePiece(p, key, [&] { TraceFantomePiece(im, p, kind, false); });
-        TourneAttaches(b, p, im, kind, 0);
-        TraceCompRRotTexte(b, p);
-        AffichePetitsCarres(im, p);
-        return ValideCompR(b, p);
     case K::Texte:
         TourneTexte(b, p, screen, key);
         return true;
